@@ -1,0 +1,337 @@
+#include "controls.h"
+
+#include "value.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QValidator>
+
+namespace form {
+
+bool isShown(const QWidget* control)
+{
+    return control->isWindow() ? control->isVisible() : control->isVisibleTo(control->parentWidget());
+}
+
+void applyProps(QWidget* control, const Props& props)
+{
+    control->setObjectName(QString::fromLatin1(props.name));
+    control->setGeometry(pixels(props.place));
+    if (props.font)
+        control->setFont(*props.font);
+    QPalette palette = control->palette();
+    if (props.foreground)
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, *props.foreground);
+    if (props.background) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, *props.background);
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(palette);
+    if (!props.tip.isEmpty())
+        control->setToolTip(props.tip);
+    control->setAccessibleName(props.accessible.isEmpty() ? props.text.trimmed() : props.accessible);
+    if (!props.visible)
+        control->hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+Button::Button(QWidget* parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+}
+
+void Button::setPictures(Picture atRest, Picture whileDown)
+{
+    atRest_ = std::move(atRest);
+    whileDown_ = std::move(whileDown);
+    update();
+}
+
+void Button::setFaceColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Button, colour);
+    setPalette(p);
+}
+
+void Button::setBold(bool bold)
+{
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void Button::paintEvent(QPaintEvent* event)
+{
+    const Picture& picture = isDown() && !whileDown_.isNull() ? whileDown_ : atRest_;
+    if (picture.isNull()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = {};
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    // The picture sits centred above the caption, scaled down only when it does not fit.
+    const QRect inner = rect().adjusted(4, 4, -4, -4);
+    const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
+    QRectF space(inner.left(), inner.top(), inner.width(), inner.height() - captionHeight);
+    QSizeF size = picture.size;
+    if (size.width() > space.width() || size.height() > space.height())
+        size.scale(space.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(0, 0), size);
+    target.moveCenter(space.center());
+    if (isDown())
+        target.translate(1, 1);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.save();
+    picture.paint(painter, target);
+    painter.restore();
+    if (captionHeight > 0) {
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(QRect(inner.left(), inner.bottom() - captionHeight, inner.width(), captionHeight + 1),
+                         Qt::AlignCenter, text());
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cuts what typing or pasting would add beyond the limit, so the allowed part still goes in.
+class LengthLimit : public QValidator {
+public:
+    explicit LengthLimit(TextBox* box)
+        : QValidator(box)
+        , box_(box)
+    {
+    }
+
+    State validate(QString& input, int& position) const override
+    {
+        if (box_->maxLength_ <= 0)
+            return Acceptable;
+        const qsizetype allowed = std::max<qsizetype>(box_->maxLength_, box_->previousLength_);
+        if (input.size() > allowed) {
+            const qsizetype excess = input.size() - allowed;
+            const qsizetype from = std::max<qsizetype>(0, position - excess);
+            input.remove(from, excess);
+            position = static_cast<int>(from);
+        }
+        return Acceptable;
+    }
+
+private:
+    TextBox* box_;
+};
+
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setValidator(new LengthLimit(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { previousLength_ = text.size(); });
+}
+
+void TextBox::setText(const QString& text)
+{
+    QLineEdit::setText(maxLength_ > 0 ? text.left(maxLength_) : text);
+}
+
+// ---------------------------------------------------------------------------------------------
+ComboBox::ComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    connect(this, &QComboBox::activated, this, &ComboBox::clicked);
+    // Typing into the text field leaves no entry selected.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (currentIndex() < 0)
+            return;
+        const int cursor = lineEdit()->cursorPosition();
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(-1);
+        lineEdit()->setText(text);
+        lineEdit()->setCursorPosition(cursor);
+    });
+}
+
+void ComboBox::addItem(const QString& text)
+{
+    const QString shown = currentText();
+    const int index = currentIndex();
+    const QSignalBlocker blocker(this);
+    QComboBox::addItem(text);
+    // Qt selects the first entry of an empty list by itself; an AddItem selects nothing.
+    if (index < 0) {
+        setCurrentIndex(-1);
+        setEditText(shown);
+    }
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        throw Error(Failure::IndexOutOfRange);
+    setCurrentIndex(index);
+    if (index < 0)
+        setEditText({});
+    Q_EMIT clicked();
+}
+
+// ---------------------------------------------------------------------------------------------
+Label::Label(QWidget* parent)
+    : QLabel(parent)
+{
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (sizedToText_)
+        adjustSize();
+}
+
+void Label::setSizedToText(bool sized)
+{
+    sizedToText_ = sized;
+    if (sized) {
+        setWordWrap(false);
+        adjustSize();
+    }
+}
+
+void Label::setBordered(bool bordered)
+{
+    setFrameStyle(bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+    if (sizedToText_)
+        adjustSize();
+}
+
+// ---------------------------------------------------------------------------------------------
+Frame::Frame(QWidget* parent)
+    : QGroupBox(parent)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+PicturePanel::PicturePanel(QWidget* parent)
+    : QFrame(parent)
+{
+}
+
+void PicturePanel::setPicture(Picture picture)
+{
+    picture_ = std::move(picture);
+    update();
+}
+
+void PicturePanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setClipRect(contentsRect());
+    picture_.paint(painter, QRectF(contentsRect().topLeft(), picture_.size));
+}
+
+// ---------------------------------------------------------------------------------------------
+Image::Image(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void Image::setPicture(Picture picture)
+{
+    picture_ = std::move(picture);
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    picture_.paint(painter, QRectF(rect()));
+}
+
+// ---------------------------------------------------------------------------------------------
+Shape::Shape(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setFillColour(const QColor& colour)
+{
+    fill_ = colour;
+    update();
+}
+
+void Shape::setBorder(int width, const QColor& colour)
+{
+    borderWidth_ = width;
+    border_ = colour;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (fill_.isValid())
+        painter.fillRect(rect(), fill_);
+    if (borderWidth_ > 0) {
+        const QColor colour = border_.isValid() ? border_ : palette().color(QPalette::WindowText);
+        const qreal half = borderWidth_ / 2.0;
+        painter.setPen(QPen(colour, borderWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+Line::Line(QWidget* parent, const char* name, QPoint fromTwips, QPoint toTwips, int width, QColor colour)
+    : QWidget(parent)
+    , width_(width)
+    , colour_(colour)
+{
+    setObjectName(QString::fromLatin1(name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPoint from = pixels(fromTwips.x(), fromTwips.y());
+    const QPoint to = pixels(toTwips.x(), toTwips.y());
+    const int margin = (width + 1) / 2;
+    const QRect box = QRect(from, to).normalized().adjusted(-margin, -margin, margin + 1, margin + 1);
+    setGeometry(box);
+    from_ = from - box.topLeft();
+    to_ = to - box.topLeft();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor colour = colour_.isValid() ? colour_ : palette().color(QPalette::WindowText);
+    painter.setPen(QPen(colour, width_, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(from_) + QPointF(0.5, 0.5), QPointF(to_) + QPointF(0.5, 0.5));
+}
+
+} // namespace form

@@ -1,0 +1,180 @@
+#include "form.h"
+
+#include "program.h"
+#include "value.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace form {
+
+PrintItem::PrintItem(double number)
+    : text(QString::fromStdString(printForm(number)))
+{
+}
+
+// The window's own surface for printed text; it lies beneath every control.
+class PrintSurface : public QWidget {
+public:
+    PrintSurface(QWidget* window, const QStringList& lines)
+        : QWidget(window)
+        , lines_(lines)
+    {
+        setObjectName(QStringLiteral("printedText"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleName(QStringLiteral("Ispisani postupak"));
+    }
+
+    void changed()
+    {
+        setAccessibleDescription(lines_.join(QLatin1Char('\n')));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics metrics(font());
+        int top = 0;
+        for (const QString& line : lines_) {
+            painter.drawText(0, top + metrics.ascent(), line);
+            top += metrics.height();
+        }
+    }
+
+private:
+    const QStringList& lines_;
+};
+
+// Delivers GotFocus when a control takes the focus, also as the first control of a newly
+// activated window; not when focus merely returns after a popup or another application.
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(QWidget* control, std::function<void()> gotFocus)
+        : QObject(control)
+        , gotFocus_(std::move(gotFocus))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            awayOnly_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        } else if (event->type() == QEvent::FocusIn) {
+            const bool returning = awayOnly_;
+            awayOnly_ = false;
+            if (!returning)
+                gotFocus_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> gotFocus_;
+    bool awayOnly_ = false;
+};
+
+Form::Form(const WindowProps& props)
+    : props_(props)
+    , surface_(new PrintSurface(this, printed_))
+{
+    setObjectName(QString::fromLatin1(props.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(props.caption);
+    setAccessibleName(props.accessible.isEmpty() ? props.caption.trimmed() : props.accessible);
+    setFont(props.font);
+    if (!props.icon.isNull())
+        setWindowIcon(icon(props.icon));
+
+    Qt::WindowFlags flags = Qt::Window;
+    switch (props.kind) {
+    case WindowKind::Main: break;
+    case WindowKind::Tool:
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case WindowKind::CloseOnly:
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case WindowKind::Borderless: flags = Qt::Window | Qt::FramelessWindowHint; break;
+    }
+    setWindowFlags(flags);
+
+    const QSize size = pixelSize(props.width, props.height);
+    if (props.fixedSize)
+        setFixedSize(size);
+    else
+        resize(size);
+    surface_->setGeometry(rect());
+}
+
+Form::~Form() = default;
+
+void Form::placeOnce()
+{
+    if (placed_)
+        return;
+    placed_ = true;
+    const QSize size = pixelSize(props_.width, props_.height);
+    if (props_.place) {
+        setGeometry(QRect(pixels(props_.place->x(), props_.place->y()), size));
+    } else if (props_.centred) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect centred(QPoint(), size);
+            centred.moveCenter(screen->availableGeometry().center());
+            setGeometry(centred);
+        }
+    }
+}
+
+void Form::print(std::initializer_list<PrintItem> items, LineEnd end)
+{
+    QString text;
+    for (const PrintItem& item : items)
+        text += item.text;
+    if (lineOpen_ && !printed_.isEmpty())
+        printed_.last() += text;
+    else
+        printed_.append(text);
+    lineOpen_ = end == LineEnd::Stay;
+    surface_->changed();
+}
+
+void Form::cls()
+{
+    printed_.clear();
+    lineOpen_ = false;
+    surface_->changed();
+}
+
+void Form::setTabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    surface_->setGeometry(rect());
+}
+
+void Form::watchFocus(QWidget* control, std::function<void()> gotFocus)
+{
+    new FocusWatcher(control, std::move(gotFocus));
+}
+
+} // namespace form

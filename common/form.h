@@ -1,0 +1,111 @@
+#pragma once
+
+// A window of a program: named controls at twip places, handlers bound to their events,
+// and a surface that Print writes on beneath the controls.
+
+#include "controls.h"
+
+#include <QAbstractButton>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+namespace form {
+
+enum class WindowKind {
+    Main,       // ordinary window: title bar with minimize, maximize and close boxes
+    Tool,       // narrow title bar, close box only, not listed in the taskbar
+    CloseOnly,  // ordinary window with a close box only
+    Borderless, // no border and no title bar
+};
+
+struct WindowProps {
+    const char* name = "";
+    QString caption = {};
+    int width = 0; // client area, twips
+    int height = 0;
+    WindowKind kind = WindowKind::Main;
+    bool fixedSize = false;
+    std::optional<QPoint> place = {}; // client area's top-left on the screen, twips
+    bool centred = false;             // otherwise the window system places it
+    QFont font = msSansSerif(8.25);
+    Picture icon = {};
+    QString accessible = {}; // the caption when empty
+};
+
+// One item of Print: a text is written unchanged, a number in its print form.
+struct PrintItem {
+    PrintItem(const QString& text)
+        : text(text)
+    {
+    }
+    PrintItem(const char* text)
+        : text(QString::fromUtf8(text))
+    {
+    }
+    PrintItem(double number);
+    PrintItem(int number)
+        : PrintItem(double(number))
+    {
+    }
+    QString text;
+};
+
+enum class LineEnd { Break, Stay };
+
+// Runs one event's handler: a failure it does not trap becomes a message box naming the
+// failure, and the program goes on. After the program has ended, no handler runs.
+void runHandler(const std::function<void()>& handler);
+
+class PrintSurface;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const WindowProps& props);
+    ~Form() override;
+
+    virtual void Form_Load() {}
+
+    // Places the window as its definition says, before it is first shown.
+    void placeOnce();
+
+    void print(std::initializer_list<PrintItem> items, LineEnd end = LineEnd::Break);
+    void cls();
+    const QStringList& printedLines() const { return printed_; }
+
+protected:
+    template <class F> void onClick(QAbstractButton* button, void (F::*handler)())
+    {
+        auto* self = static_cast<F*>(this);
+        connect(button, &QAbstractButton::clicked, this, [self, handler] { runHandler([&] { (self->*handler)(); }); });
+    }
+    template <class F> void onClick(ComboBox* list, void (F::*handler)())
+    {
+        auto* self = static_cast<F*>(this);
+        connect(list, &ComboBox::clicked, this, [self, handler] { runHandler([&] { (self->*handler)(); }); });
+    }
+    template <class F> void onGotFocus(QWidget* control, void (F::*handler)())
+    {
+        auto* self = static_cast<F*>(this);
+        watchFocus(control, [self, handler] { runHandler([&] { (self->*handler)(); }); });
+    }
+    // The keyboard order of the controls that take the focus, first to last.
+    void setTabOrder(std::initializer_list<QWidget*> order);
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void watchFocus(QWidget* control, std::function<void()> gotFocus);
+
+    WindowProps props_;
+    PrintSurface* surface_;
+    QStringList printed_;
+    bool lineOpen_ = false;
+    bool placed_ = false;
+};
+
+} // namespace form

@@ -1,0 +1,30 @@
+#pragma once
+
+// Pictures are drawn, not stored as pixels: a picture is a natural size and a painting that
+// fills any rectangle it is given, so it stays crisp at every size.
+
+#include <QIcon>
+#include <QSizeF>
+
+#include <functional>
+
+class QPainter;
+
+namespace form {
+
+using Painting = std::function<void(QPainter&, const QRectF&)>;
+
+struct Picture {
+    QSizeF size;     // natural size in pixels
+    Painting paint;  // draws into the rectangle it is given
+
+    bool isNull() const { return !paint; }
+};
+
+// A picture from an SVG file (usually a Qt resource); its natural size is the SVG's.
+Picture svgPicture(const QString& fileName);
+
+QPixmap pixmap(const Picture& picture, QSize size, qreal devicePixelRatio = 1.0);
+QIcon icon(const Picture& picture);
+
+} // namespace form

@@ -1,0 +1,64 @@
+#pragma once
+
+// Helpers for tests that drive the real windows headless.
+
+#include "dialogs.h"
+#include "program.h"
+
+#include <QString>
+
+#include <deque>
+#include <ostream>
+#include <optional>
+#include <vector>
+
+namespace form::testing {
+
+// Records every message box and answers input prompts from a script, for its lifetime.
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Box {
+        QString text;
+        QString title;
+    };
+    struct Prompt {
+        QString prompt;
+        QString title;
+        QString defaultText;
+    };
+
+    ScriptedDialogs();
+
+    ScriptedDialogs& answer(const QString& text);
+    ScriptedDialogs& cancel();
+
+    std::vector<Box> boxes;
+    std::vector<Prompt> prompts;
+    int unscriptedPrompts = 0; // prompts that came after the script ran out; answered as Cancel
+
+    void message(const QString& text, const QString& title) override;
+    QString prompt(const QString& prompt, const QString& title, const QString& defaultText) override;
+
+private:
+    std::deque<std::optional<QString>> script_;
+    ScopedDialogs scope_;
+};
+
+// Shows the window and waits until it is active, so focus events flow as they do for a user.
+bool showActive(Form& window);
+
+// Clicks a button with the mouse, as a user would.
+void click(QWidget* button);
+
+// Picks entry `index` of a list with the mouse from its opened list.
+void pick(ComboBox* list, int index);
+
+template <class W> W* find(QWidget& window, const char* name)
+{
+    return window.findChild<W*>(QString::fromLatin1(name));
+}
+
+} // namespace form::testing
+
+// Readable QStrings in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -1,0 +1,287 @@
+#include "testing.h"
+#include "value.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace form;
+using form::testing::ScriptedDialogs;
+
+namespace {
+
+// A second window kind that keeps a little state, to see hide, close and re-create.
+class Second : public Form {
+public:
+    Second()
+        : Form({.name = "Second", .caption = "Drugi", .width = 3000, .height = 1500, .kind = WindowKind::Tool})
+    {
+        OKButton = make<Button>(this, {.name = "OKButton", .place = {120, 120, 1215, 375}, .text = "NAZAD"});
+        Label1 = make<Label>(this, {.name = "Label1", .place = {120, 600, 2000, 375}, .text = "poruka", .visible = false});
+        onClick(OKButton, &Second::OKButton_Click);
+        onGotFocus(OKButton, &Second::OKButton_GotFocus);
+        ++loads;
+    }
+    void OKButton_Click() { hide(); }
+    void OKButton_GotFocus() { Label1->show(); }
+
+    Button* OKButton;
+    Label* Label1;
+    static inline int loads = 0;
+};
+
+class Main : public Form {
+public:
+    Main()
+        : Form({.name = "Form1", .caption = "Probni", .width = 6000, .height = 4500, .font = msSansSerif(12)})
+    {
+        Text1 = make<TextBox>(this, {.name = "Text1", .place = {120, 120, 1500, 375}, .accessible = "Napon"});
+        Combo1 = make<ComboBox>(this, {.name = "Combo1", .place = {120, 600, 1500, 315}, .text = "1. prsten"});
+        Command1 = make<Button>(this, {.name = "Command1", .place = {2000, 120, 1200, 375}, .text = "Računaj"});
+        Command2 = make<Button>(this, {.name = "Command2", .place = {2000, 600, 1200, 375}, .text = "Drugi"});
+        Command3 = make<Button>(this, {.name = "Command3", .place = {2000, 1080, 1200, 375}, .text = "Kraj"});
+        Shape1 = make<Shape>(this, {.name = "Shape1", .place = {120, 1500, 1500, 600}});
+        onClick(Combo1, &Main::Combo1_Click);
+        onClick(Command1, &Main::Command1_Click);
+        onClick(Command2, &Main::Command2_Click);
+        onClick(Command3, &Main::Command3_Click);
+        onGotFocus(Text1, &Main::Text1_GotFocus);
+        onGotFocus(Command1, &Main::Command1_GotFocus);
+        setTabOrder({Text1, Combo1, Command1, Command2, Command3});
+        for (const char* colour : {"crna", "smeđa", "crvena"})
+            Combo1->addItem(QString::fromUtf8(colour));
+        Combo1->setCaption("1. prsten");
+    }
+
+    void Form_Load() override { loaded = true; }
+    void Combo1_Click() { clicks.push_back(Combo1->listIndex()); }
+    void Command1_Click() { action(); }
+    void Command2_Click() { Program::current().show<Second>(); }
+    void Command3_Click() { Program::current().end(); }
+    void Text1_GotFocus() { focusLog << "Text1"; }
+    void Command1_GotFocus() { focusLog << "Command1"; }
+
+    TextBox* Text1;
+    ComboBox* Combo1;
+    Button* Command1;
+    Button* Command2;
+    Button* Command3;
+    Shape* Shape1;
+    bool loaded = false;
+    std::vector<int> clicks;
+    QStringList focusLog;
+    std::function<void()> action = [] {};
+};
+
+class FormRuntime : public ::testing::Test {
+protected:
+    ScriptedDialogs dialogs;
+    Program program{"Probni", "1.0.0.0"};
+    Main& main = program.start<Main>();
+
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&main)); }
+};
+
+TEST_F(FormRuntime, StartLoadsShowsAndPlacesControlsInTwips)
+{
+    EXPECT_TRUE(main.loaded);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.size(), QSize(400, 300));
+    EXPECT_EQ(main.Command1->geometry(), QRect(133, 8, 80, 25));
+    EXPECT_EQ(main.Text1->accessibleName(), "Napon");
+    EXPECT_EQ(main.Command1->accessibleName(), "Računaj");
+    EXPECT_EQ(main.Text1->font().family(), "Liberation Sans");
+}
+
+TEST_F(FormRuntime, FirstControlInTabOrderGetsFocusOnActivation)
+{
+    EXPECT_EQ(main.focusLog, QStringList{"Text1"});
+    QTest::keyClick(&main, Qt::Key_Tab);
+    QTest::keyClick(&main, Qt::Key_Tab);
+    EXPECT_EQ(main.focusLog, (QStringList{"Text1", "Command1"}));
+    // Returning from another window is not a new GotFocus of the same control.
+    auto& second = program.show<Second>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    second.close();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(main.focusLog, (QStringList{"Text1", "Command1"}));
+}
+
+TEST_F(FormRuntime, MaximumLengthStopsTypingAndPastingAndCutsAssignedText)
+{
+    TextBox* box = main.Text1;
+    QTest::keyClicks(box, "1234567");
+    EXPECT_EQ(box->text(), "1234567") << "no limit until one is set";
+    box->setMaxLength(5);
+    EXPECT_EQ(box->text(), "1234567") << "setting a limit keeps the text";
+    QTest::keyClicks(box, "8");
+    EXPECT_EQ(box->text(), "1234567");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "abc");
+    EXPECT_EQ(box->text(), "1234a");
+    box->setText("");
+    QApplication::clipboard()->setText("987654321");
+    box->paste();
+    EXPECT_EQ(box->text(), "98765") << "a paste stops at the limit too";
+    box->setText("abcdefgh");
+    EXPECT_EQ(box->text(), "abcde");
+    box->setMaxLength(0);
+    box->setText("abcdefgh");
+    EXPECT_EQ(box->text(), "abcdefgh");
+}
+
+TEST_F(FormRuntime, ListClickOnUserPickAndOnEveryIndexTheProgramSets)
+{
+    ComboBox* list = main.Combo1;
+    EXPECT_EQ(list->listIndex(), -1);
+    EXPECT_EQ(list->caption(), "1. prsten");
+
+    form::testing::pick(list, 2);
+    list->setListIndex(1);
+    list->setListIndex(1);
+    EXPECT_EQ(main.clicks, (std::vector<int>{2, 1, 1}));
+    EXPECT_EQ(list->caption(), "smeđa");
+
+    // Typing into the text field leaves no entry selected and clicks nothing.
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), "plava");
+    EXPECT_EQ(list->listIndex(), -1);
+    EXPECT_EQ(list->caption(), "plava");
+    EXPECT_EQ(main.clicks.size(), 3u);
+
+    try {
+        list->setListIndex(3);
+        ADD_FAILURE() << "index past the list was taken";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.failure(), Failure::IndexOutOfRange);
+    }
+}
+
+TEST_F(FormRuntime, KeyboardPickInAListIsAClick)
+{
+    main.Combo1->setFocus();
+    main.Combo1->setListIndex(0);
+    QTest::keyClick(main.Combo1, Qt::Key_Down);
+    EXPECT_EQ(main.Combo1->listIndex(), 1);
+    EXPECT_EQ(main.clicks, (std::vector<int>{0, 1}));
+}
+
+TEST_F(FormRuntime, SecondWindowIsOneInstanceHiddenKeptClosedRecreated)
+{
+    form::testing::click(main.Command2);
+    Second* first = program.existing<Second>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    EXPECT_TRUE(isShown(first->Label1)) << "GotFocus of the first control on activation";
+    form::testing::click(main.Command2);
+    EXPECT_EQ(program.existing<Second>(), first);
+
+    form::testing::click(first->OKButton);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(program.existing<Second>(), first) << "hiding keeps the window";
+    form::testing::click(main.Command2);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(isShown(first->Label1)) << "hiding keeps every property";
+
+    const int loadsBefore = Second::loads;
+    first->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.existing<Second>() == nullptr; }));
+    Second& again = program.show<Second>();
+    EXPECT_EQ(Second::loads, loadsBefore + 1);
+    EXPECT_FALSE(isShown(again.Label1)) << "re-created from its definition";
+    EXPECT_FALSE(program.ended());
+}
+
+TEST_F(FormRuntime, EndClosesEveryWindowAndStopsEvents)
+{
+    Second& second = program.show<Second>();
+    second.hide();
+    QPointer<Form> mainWindow = &main;
+    QPointer<Form> secondWindow = &second;
+    form::testing::click(main.Command3);
+    EXPECT_TRUE(program.ended());
+    EXPECT_FALSE(main.isVisible());
+    int ran = 0;
+    main.action = [&] { ++ran; };
+    main.Command1->click();
+    EXPECT_EQ(ran, 0) << "no further events";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow.isNull() && secondWindow.isNull(); }));
+}
+
+TEST_F(FormRuntime, ProgramEndsWhenNoWindowIsLeftHiddenOnesCounting)
+{
+    program.show<Second>().hide();
+    main.close();
+    QTest::qWait(0);
+    EXPECT_FALSE(program.ended()) << "the hidden window keeps the program";
+    program.existing<Second>()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }));
+}
+
+TEST(EndRule, ClosingTheMainWindowCanEndTheProgram)
+{
+    Program program{"Probni", "1.0.0.0", EndRule::MainWindowClosed};
+    Main& main = program.start<Main>();
+    program.show<Second>().hide();
+    main.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }));
+}
+
+TEST_F(FormRuntime, UntrappedFailureBecomesAMessageAndTheProgramGoesOn)
+{
+    main.action = [] { divide(1, 0); };
+    form::testing::click(main.Command1);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].title, "Probni");
+    EXPECT_TRUE(dialogs.boxes[0].text.contains("Dijeljenje nulom")) << dialogs.boxes[0].text.toStdString();
+    EXPECT_EQ(program.unhandledFailures(), 1);
+    main.action = [] { messageBox("Poruka", "greska"); };
+    form::testing::click(main.Command1);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1].text, "Poruka");
+    EXPECT_EQ(dialogs.boxes[1].title, "greska");
+}
+
+TEST_F(FormRuntime, InputPromptAnswersFromTheScriptWithTheProgramTitle)
+{
+    dialogs.answer("10k").cancel();
+    EXPECT_EQ(inputBox("otpornost"), "10k");
+    EXPECT_EQ(inputBox("otpornost", "naslov", "5"), "");
+    EXPECT_EQ(inputBox("otpornost"), "") << "past the script, prompts are cancelled";
+    ASSERT_EQ(dialogs.prompts.size(), 3u);
+    EXPECT_EQ(dialogs.prompts[0].title, "Probni");
+    EXPECT_EQ(dialogs.prompts[1].title, "naslov");
+    EXPECT_EQ(dialogs.prompts[1].defaultText, "5");
+    EXPECT_EQ(dialogs.unscriptedPrompts, 1);
+}
+
+TEST_F(FormRuntime, PrintWritesItemsAndLinesAndClsClears)
+{
+    main.print({8.0, " + "}, LineEnd::Stay);
+    main.print({4.0, " + "}, LineEnd::Stay);
+    main.print({1.0, " = ", 13.0});
+    main.print({-5.0, " : 2 = ", -2.0, " ( ", -1.0, " )"});
+    EXPECT_EQ(main.printedLines(), (QStringList{" 8  +  4  +  1  =  13 ", "-5  : 2 = -2  ( -1  )"}));
+    auto* surface = main.findChild<QWidget*>("printedText");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(surface->accessibleDescription().contains(" 8  +  4"));
+    main.cls();
+    EXPECT_TRUE(main.printedLines().isEmpty());
+    main.print({"x"});
+    EXPECT_EQ(main.printedLines(), QStringList{"x"});
+}
+
+TEST_F(FormRuntime, ShapeFillColourAndTodaysDate)
+{
+    main.Shape1->setFillColour(QColor(255, 255, 128));
+    EXPECT_EQ(main.Shape1->fillColour(), QColor(255, 255, 128));
+    EXPECT_EQ(todayShortDate(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_FALSE(todayShortDate().isEmpty());
+}
+
+} // namespace

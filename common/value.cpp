@@ -1,0 +1,249 @@
+#include "value.h"
+
+#include <charconv>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace form {
+namespace {
+
+const char* describe(Failure failure)
+{
+    switch (failure) {
+    case Failure::DivisionByZero: return "division by zero";
+    case Failure::Overflow: return "overflow";
+    case Failure::TypeMismatch: return "type mismatch";
+    case Failure::IndexOutOfRange: return "index out of range";
+    }
+    return "failure";
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::int32_t roundToInt32(double value)
+{
+    const double rounded = roundHalfEven(value);
+    if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
+          rounded <= std::numeric_limits<std::int32_t>::max()))
+        throw Error(Failure::Overflow);
+    return static_cast<std::int32_t>(rounded);
+}
+
+// Roughly where the leading digit of an unsigned number stands: above zero for 10 and more.
+long decimalMagnitude(std::string_view number)
+{
+    const std::size_t e = number.find_first_of("eE");
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        const bool negative = number[e + 1] == '-';
+        for (char c : number.substr(e + 1))
+            if (isDigit(c) && exponent < 100000)
+                exponent = exponent * 10 + (c - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return -100000;
+    const long position = first < point ? long(point - first) : -long(first - point - 1);
+    return position + exponent;
+}
+
+template <class Int> Int toInteger(std::string_view text)
+{
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty())
+        throw Error(Failure::TypeMismatch);
+    for (char c : digits)
+        if (!isDigit(c))
+            throw Error(Failure::TypeMismatch);
+    std::int64_t value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > std::int64_t{std::numeric_limits<Int>::max()} + 1)
+            throw Error(Failure::Overflow);
+    }
+    if (negative)
+        value = -value;
+    if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
+        throw Error(Failure::Overflow);
+    return static_cast<Int>(value);
+}
+
+} // namespace
+
+Error::Error(Failure failure)
+    : std::runtime_error(describe(failure))
+    , failure_(failure)
+{
+}
+
+std::string_view leadingNumber(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    std::size_t i = start;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return {};
+    // An exponent counts only when digits follow it: "2E" is 2, "2E5" is 200000.
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return text.substr(start, i - start);
+}
+
+double readNumber(std::string_view text)
+{
+    std::string_view number = leadingNumber(text);
+    if (number.empty())
+        return 0.0;
+    bool negative = false;
+    if (number.front() == '+' || number.front() == '-') {
+        negative = number.front() == '-';
+        number.remove_prefix(1);
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Out of range is either too small a number, which reads as zero, or too large a one.
+        if (decimalMagnitude(number) > 0)
+            throw Error(Failure::Overflow);
+        value = 0.0;
+    } else if (error != std::errc{} || end != number.data() + number.size()) {
+        return 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::string numberToText(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Inf" : "Inf";
+    if (value == 0.0)
+        return "0";
+
+    // d.dddddddddddddde±x: fifteen significant digits, correctly rounded.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    std::string_view scientific(buffer, result.ptr - buffer);
+    const bool negative = scientific.front() == '-';
+    if (negative)
+        scientific.remove_prefix(1);
+    const std::size_t e = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, e))
+        if (c != '.')
+            digits += c;
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(),
+                    exponent);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string text = negative ? "-" : "";
+    if (exponent < -5 || exponent >= 15) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "." + digits.substr(1);
+        const int magnitude = std::abs(exponent);
+        text += exponent < 0 ? "E-" : "E+";
+        text += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+    } else if (exponent < 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (digits.size() <= static_cast<std::size_t>(exponent) + 1) {
+        text += digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+    } else {
+        text += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+                digits.substr(static_cast<std::size_t>(exponent) + 1);
+    }
+    return text;
+}
+
+std::string printForm(double value)
+{
+    const std::string text = numberToText(value);
+    return text.front() == '-' ? text + " " : " " + text + " ";
+}
+
+double roundHalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double whole = std::floor(value);
+    const double fraction = value - whole;
+    if (fraction > 0.5)
+        return whole + 1;
+    if (fraction < 0.5)
+        return whole;
+    return std::fmod(whole, 2.0) == 0.0 ? whole : whole + 1;
+}
+
+std::int32_t mod(double dividend, double divisor)
+{
+    const std::int32_t a = roundToInt32(dividend);
+    const std::int32_t b = roundToInt32(divisor);
+    if (b == 0)
+        throw Error(Failure::DivisionByZero);
+    if (b == -1)
+        return 0; // avoids the one overflowing case of %
+    return a % b;
+}
+
+std::int32_t intDiv(double dividend, double divisor)
+{
+    const std::int32_t a = roundToInt32(dividend);
+    const std::int32_t b = roundToInt32(divisor);
+    if (b == 0)
+        throw Error(Failure::DivisionByZero);
+    if (a == std::numeric_limits<std::int32_t>::min() && b == -1)
+        throw Error(Failure::Overflow);
+    return a / b;
+}
+
+std::int16_t toInt16(std::string_view text) { return toInteger<std::int16_t>(text); }
+
+std::int32_t toInt32(std::string_view text) { return toInteger<std::int32_t>(text); }
+
+double divide(double dividend, double divisor)
+{
+    if (divisor == 0.0)
+        throw Error(dividend == 0.0 || std::isnan(dividend) ? Failure::Overflow : Failure::DivisionByZero);
+    return checked(dividend / divisor);
+}
+
+double checked(double result)
+{
+    if (!std::isfinite(result))
+        throw Error(Failure::Overflow);
+    return result;
+}
+
+} // namespace form

@@ -1,0 +1,56 @@
+#pragma once
+
+// The value rules every program relies on: reading numbers from typed text, writing numbers
+// as text, and the whole-number arithmetic of Mod and integer division. Plain C++, no Qt.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace form {
+
+enum class Failure { DivisionByZero, Overflow, TypeMismatch, IndexOutOfRange };
+
+// A failed value rule or control operation. A handler may trap it; otherwise the runtime
+// reports it to the user and the program goes on.
+class Error : public std::runtime_error {
+public:
+    explicit Error(Failure failure);
+    Failure failure() const noexcept { return failure_; }
+
+private:
+    Failure failure_;
+};
+
+// The leading number of a text: optional blanks, an optional sign, digits with at most one
+// point, and an optional exponent. Empty when the text does not begin with a number.
+std::string_view leadingNumber(std::string_view text);
+
+// The leading number's value; 0 without one. Throws Overflow beyond the double range.
+double readNumber(std::string_view text);
+
+// Shortest decimal form of at most 15 significant digits, no grouping, a point as separator;
+// exponent form ("1E+15", "1E-05") only outside 1e-5 .. 1e15.
+std::string numberToText(double value);
+
+// A number as Print writes it: a blank or the minus sign, the digits, one blank.
+std::string printForm(double value);
+
+// Nearest whole number, halves to the even neighbour.
+double roundHalfEven(double value);
+
+// Both operands are rounded half-to-even first; both fail outside the signed 32-bit range.
+std::int32_t mod(double dividend, double divisor);    // keeps the dividend's sign
+std::int32_t intDiv(double dividend, double divisor); // cuts toward zero
+
+// A whole number written as an optional sign and digits, nothing else.
+std::int16_t toInt16(std::string_view text); // TypeMismatch or Overflow
+std::int32_t toInt32(std::string_view text);
+
+// Double arithmetic that fails instead of producing infinities or NaN:
+// x / 0 is DivisionByZero, 0 / 0 and any non-finite result are Overflow.
+double divide(double dividend, double divisor);
+double checked(double result);
+
+} // namespace form

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "form.h"
+
+namespace quillet {
+
+class Form1 : public form::Form {
+    Q_OBJECT
+public:
+    Form1();
+
+private:
+    form::Label* Label1;
+};
+
+} // namespace quillet

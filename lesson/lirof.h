@@ -1,0 +1,15 @@
+#pragma once
+
+#include "program.h"
+#include "snapshots.h"
+
+namespace lirof {
+
+inline const QString title = QStringLiteral("Lirof");
+inline const QString version = QStringLiteral("1.1.0.0");
+inline constexpr form::EndRule endRule = form::EndRule::NoWindowLeft;
+
+// The program's windows in the states worth showing.
+void snapshots(form::SnapshotSink& sink);
+
+} // namespace lirof

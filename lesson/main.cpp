@@ -1,0 +1,11 @@
+#include "form1.h"
+#include "lirof.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    form::Program program(lirof::title, lirof::version, lirof::endRule);
+    return program.run<lirof::Form1>();
+}
