@@ -230,6 +230,22 @@ Frame::Frame(QWidget* parent)
 {
 }
 
+void Frame::setCaptionColour(const QColor& colour)
+{
+    captionColour_ = colour;
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    if (captionColour_.isValid())
+        option.textColor = captionColour_;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
 // ---------------------------------------------------------------------------------------------
 PicturePanel::PicturePanel(QWidget* parent)
     : QFrame(parent)

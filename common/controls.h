@@ -109,6 +109,14 @@ public:
     explicit Frame(QWidget* parent = nullptr);
     void setCaption(const QString& caption) { setTitle(caption); }
     QString caption() const { return title(); }
+    // Colours the caption alone; a foreground colour would pass on to every control inside.
+    void setCaptionColour(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor captionColour_;
 };
 
 // A container that shows a picture at its natural size from its top-left corner.

@@ -15,6 +15,13 @@ Picture svgPicture(const QString& fileName)
     return {renderer->defaultSize(), [renderer](QPainter& painter, const QRectF& rect) { renderer->render(&painter, rect); }};
 }
 
+Picture svgPictureFromData(const QByteArray& svg)
+{
+    auto renderer = std::make_shared<QSvgRenderer>(svg);
+    Q_ASSERT(renderer->isValid());
+    return {renderer->defaultSize(), [renderer](QPainter& painter, const QRectF& rect) { renderer->render(&painter, rect); }};
+}
+
 QPixmap pixmap(const Picture& picture, QSize size, qreal devicePixelRatio)
 {
     QPixmap result(size * devicePixelRatio);

@@ -23,6 +23,8 @@ struct Picture {
 
 // A picture from an SVG file (usually a Qt resource); its natural size is the SVG's.
 Picture svgPicture(const QString& fileName);
+// A picture from SVG text held in the program.
+Picture svgPictureFromData(const QByteArray& svg);
 
 QPixmap pixmap(const Picture& picture, QSize size, qreal devicePixelRatio = 1.0);
 QIcon icon(const Picture& picture);
