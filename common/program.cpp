@@ -65,6 +65,7 @@ Program::Program(const QString& title, const QString& version, EndRule rule)
 
 Program::~Program()
 {
+    ended_ = true; // the windows go with the program; their going ends nothing further
     for (auto& [kind, window] : windows_)
         delete window.data();
     currentProgram = previous_;

@@ -31,14 +31,14 @@ public:
     // its close box destroyed it.
     template <class W> W& window()
     {
-        QPointer<Form>& slot = windows_[std::type_index(typeid(W))];
+        QPointer<QWidget>& slot = windows_[std::type_index(typeid(W))];
         if (!slot) {
             auto* created = new W;
             slot = created;
             adopt(created);
             runHandler([created] { created->Form_Load(); });
         }
-        return static_cast<W&>(*slot);
+        return static_cast<W&>(*slot.data());
     }
     template <class W> W* existing() const
     {
@@ -81,7 +81,8 @@ private:
 
     QString title_;
     EndRule rule_;
-    std::map<std::type_index, QPointer<Form>> windows_;
+    // Held as plain widgets: a window being destroyed is no longer of its own kind.
+    std::map<std::type_index, QPointer<QWidget>> windows_;
     const QObject* main_ = nullptr; // identity only: it may already be gone
     Program* previous_;
     bool ended_ = false;
