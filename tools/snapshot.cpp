@@ -1,10 +1,13 @@
-// Renders every window of every program, in the states each program offers, to PNG files.
+// Renders every window of every program, in the states each program offers, to PNG files;
+// with --icons, only each program's icon (for installing).
 
 #include "lirof.h"
 #include "quillet.h"
 #include "tavelo.h"
 #include "vovezuzod.h"
 #include "wembro.h"
+
+#include "dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,28 +17,48 @@
 
 namespace {
 
+// No one is there to answer: a box is passed over and a prompt cancelled.
+class Unattended final : public form::Dialogs {
+public:
+    void message(const QString&, const QString&) override {}
+    QString prompt(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// Writes each window as "<program>-<name>.png", or only each program's icon in icon mode.
 class PngSink final : public form::SnapshotSink {
 public:
-    explicit PngSink(QDir folder)
+    PngSink(QDir folder, bool iconsOnly)
         : folder_(std::move(folder))
+        , iconsOnly_(iconsOnly)
     {
     }
     void setProgram(const QString& program) { program_ = program; }
 
     void take(const QString& name, QWidget& window) override
     {
+        if (iconsOnly_) {
+            if (name == QLatin1String("Form1"))
+                save(window.windowIcon().pixmap(256, 256), "ba.razvojnitim." + program_ + ".png");
+            return;
+        }
         window.show();
         QApplication::processEvents();
-        const QString file = folder_.filePath(program_ + "-" + name + ".png");
-        if (!window.grab().save(file))
-            failures_ << file;
-        else
-            QTextStream(stdout) << file << '\n';
+        save(window.grab(), program_ + "-" + name + ".png");
     }
     const QStringList& failures() const { return failures_; }
 
 private:
+    void save(const QPixmap& picture, const QString& name)
+    {
+        const QString file = folder_.filePath(name);
+        if (picture.isNull() || !picture.save(file))
+            failures_ << file;
+        else if (!iconsOnly_)
+            QTextStream(stdout) << file << '\n';
+    }
+
     QDir folder_;
+    bool iconsOnly_;
     QString program_;
     QStringList failures_;
 };
@@ -52,9 +75,13 @@ template <class Render> void render(PngSink& sink, const QString& title, const Q
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snapshots");
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const bool iconsOnly = arguments.value(0) == QLatin1String("--icons");
+    const QString folder = arguments.value(iconsOnly ? 1 : 0, QStringLiteral("snapshots"));
     QDir().mkpath(folder);
-    PngSink sink{QDir(folder)};
+    Unattended unattended;
+    form::ScopedDialogs noOneAnswers(unattended);
+    PngSink sink(QDir(folder), iconsOnly);
     render(sink, tavelo::title, tavelo::version, tavelo::endRule, tavelo::snapshots);
     render(sink, vovezuzod::title, vovezuzod::version, vovezuzod::endRule, vovezuzod::snapshots);
     render(sink, quillet::title, quillet::version, quillet::endRule, quillet::snapshots);
