@@ -43,6 +43,16 @@ bool showActive(Form& window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+void typeText(QWidget* control, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(control, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 void pick(ComboBox* list, int index)

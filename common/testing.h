@@ -47,6 +47,9 @@ private:
 // Shows the window and waits until it is active, so focus events flow as they do for a user.
 bool showActive(Form& window);
 
+// Types any text key by key, letters such as č and đ included (QTest::keyClicks takes ASCII only).
+void typeText(QWidget* control, const QString& text);
+
 // Clicks a button with the mouse, as a user would.
 void click(QWidget* button);
 

@@ -1,3 +1,4 @@
+#include "random_use.h"
 #include "testing.h"
 #include "value.h"
 
@@ -282,6 +283,23 @@ TEST_F(FormRuntime, ShapeFillColourAndTodaysDate)
     EXPECT_EQ(main.Shape1->fillColour(), QColor(255, 255, 128));
     EXPECT_EQ(todayShortDate(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     EXPECT_FALSE(todayShortDate().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(RandomUse, DrivesTheWindowsAndStartsAgainAfterTheEnd)
+{
+    const auto report = form::testing::useRandomly(
+        form::testing::programInfo<Main>("Probni", "1.0.0.0", EndRule::NoWindowLeft), 7, 1500);
+    EXPECT_EQ(report.actions, 1500);
+    EXPECT_GT(report.starts, 1) << "the end button and the close box end the program, and it starts again";
+    EXPECT_EQ(report.unhandledFailures, 0);
+    EXPECT_GT(report.clicks, 300);
+    EXPECT_GT(report.typings, 200);
+    EXPECT_GT(report.picks, 100);
+    std::cout << report << '\n';
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+#include "random_use.h"
+
+#include "dialogs.h"
+#include "testing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+namespace form::testing {
+namespace {
+
+using Random = std::mt19937;
+
+int below(Random& random, int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+
+// What pupils type: digits, signs, points, commas, exponents, letters, blanks and č ć š ž đ.
+QString anyText(Random& random)
+{
+    static const QStringList pieces = {"0", "1", "2", "7", "8", "9", "10", "4,7", "2.5", ".", ",", "-", "+",
+                                       "E", "e5", "E+308", "e400", "k", "M", "abc", " ", "č", "ć", "š",
+                                       "ž", "đ", "Š", "1e-400", "99999", "0-1", "1111111111111111", "777"};
+    QString text;
+    const int count = below(random, 7);
+    for (int i = 0; i < count; ++i)
+        text += pieces[below(random, int(pieces.size()))];
+    return text;
+}
+
+class RandomDialogs final : public Dialogs {
+public:
+    RandomDialogs(Random& random, RandomUseReport& report)
+        : random_(random)
+        , report_(report)
+    {
+    }
+    void message(const QString&, const QString&) override { ++report_.messages; }
+    QString prompt(const QString&, const QString&, const QString&) override
+    {
+        ++report_.prompts;
+        return below(random_, 6) == 0 ? QString() : anyText(random_);
+    }
+
+private:
+    Random& random_;
+    RandomUseReport& report_;
+};
+
+template <class W> QList<QPointer<W>> visible(const QList<Form*>& windows)
+{
+    QList<QPointer<W>> found;
+    for (Form* window : windows)
+        for (W* control : window->findChildren<W*>())
+            if (control->isVisible() && control->isEnabled())
+                found << control;
+    return found;
+}
+
+} // namespace
+
+RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int actions)
+{
+    Random random(seed);
+    RandomUseReport report;
+    RandomDialogs dialogs(random, report);
+    ScopedDialogs answering(dialogs);
+
+    std::unique_ptr<Program> program;
+    auto startAgain = [&] {
+        program.reset();
+        program = std::make_unique<Program>(info.title, info.version, info.rule);
+        info.start(*program);
+        ++report.starts;
+    };
+    startAgain();
+
+    for (; report.actions < actions; ++report.actions) {
+        if (program->ended()) {
+            report.unhandledFailures += program->unhandledFailures();
+            startAgain();
+        }
+        QList<Form*> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
+                windows << form;
+        if (windows.isEmpty()) {
+            // Nothing left on the screen for a pupil to use, though the program runs on.
+            ++report.invisibleRuns;
+            program->end();
+            continue;
+        }
+
+        const int roll = below(random, 100);
+        if (roll < 40) {
+            const auto buttons = visible<QAbstractButton>(windows);
+            if (!buttons.isEmpty())
+                if (QPointer<QAbstractButton> button = buttons[below(random, int(buttons.size()))]) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    ++report.clicks;
+                }
+        } else if (roll < 65) {
+            const auto boxes = visible<QLineEdit>(windows);
+            if (!boxes.isEmpty())
+                if (QPointer<QLineEdit> box = boxes[below(random, int(boxes.size()))]) {
+                    box->setFocus();
+                    if (below(random, 4) == 0)
+                        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                    if (below(random, 5) == 0)
+                        QTest::keyClick(box, Qt::Key_Backspace);
+                    typeText(box, anyText(random));
+                    ++report.typings;
+                }
+        } else if (roll < 80) {
+            const auto lists = visible<ComboBox>(windows);
+            if (!lists.isEmpty())
+                if (QPointer<ComboBox> list = lists[below(random, int(lists.size()))]; list && list->count() > 0) {
+                    list->setFocus();
+                    if (below(random, 3) == 0)
+                        QTest::keyClick(list, below(random, 2) ? Qt::Key_Down : Qt::Key_Up);
+                    else
+                        Q_EMIT list->activated(below(random, list->count()));
+                    ++report.picks;
+                }
+        } else if (roll < 95) {
+            Form* window = windows[below(random, int(windows.size()))];
+            window->activateWindow();
+            QTest::keyClick(window, Qt::Key_Tab, below(random, 4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        } else {
+            windows[below(random, int(windows.size()))]->close();
+        }
+        QCoreApplication::processEvents();
+    }
+    report.unhandledFailures += program->unhandledFailures();
+    return report;
+}
+
+} // namespace form::testing

@@ -1,0 +1,51 @@
+#pragma once
+
+// A seeded random user for the real windows: clicks every visible button, types anything into
+// every visible box, picks list entries, moves the focus, closes windows, answers or cancels
+// prompts, and starts the program again whenever it has ended.
+
+#include "program.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace form::testing {
+
+struct RandomUseReport {
+    int actions = 0;
+    int clicks = 0;
+    int typings = 0;
+    int picks = 0;
+    int starts = 0;             // the program was started this many times
+    int messages = 0;           // message boxes shown
+    int prompts = 0;            // input prompts answered or cancelled
+    int unhandledFailures = 0;  // failures that reached the runtime's own fallback message
+    int invisibleRuns = 0;      // times the program ran on with no window on the screen
+};
+
+struct ProgramInfo {
+    QString title;
+    QString version;
+    EndRule rule = EndRule::NoWindowLeft;
+    std::function<Form&(Program&)> start; // shows the start-up window
+};
+
+RandomUseReport useRandomly(const ProgramInfo& program, std::uint32_t seed, int actions);
+
+template <class Main>
+ProgramInfo programInfo(const QString& title, const QString& version, EndRule rule)
+{
+    return {title, version, rule, [](Program& program) -> Form& { return program.start<Main>(); }};
+}
+
+} // namespace form::testing
+
+#include <ostream>
+
+inline std::ostream& operator<<(std::ostream& out, const form::testing::RandomUseReport& r)
+{
+    return out << r.actions << " actions (" << r.clicks << " clicks, " << r.typings << " typings, " << r.picks
+               << " list picks), " << r.starts << " starts, " << r.messages << " message boxes, " << r.prompts
+               << " prompts, " << r.unhandledFailures << " unhandled failures, " << r.invisibleRuns
+               << " runs left with no window on the screen";
+}
