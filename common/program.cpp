@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "value.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
@@ -32,6 +33,14 @@ void reportUnhandled(const QString& what)
     messageBox(QStringLiteral("Greška u radu programa: %1\nProgram nastavlja s radom.").arg(what), program.title());
 }
 
+// Screen readers announce the programs' windows as windows, not as anonymous panes.
+QAccessibleInterface* windowsAsWindows(const QString&, QObject* object)
+{
+    if (auto* window = qobject_cast<Form*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 void runHandler(const std::function<void()>& handler)
@@ -58,6 +67,8 @@ Program::Program(const QString& title, const QString& version, EndRule rule)
     QApplication::setApplicationVersion(version);
     // The programs decide themselves when they end (hidden windows count).
     QApplication::setQuitOnLastWindowClosed(false);
+    static const bool accessible = (QAccessible::installFactory(windowsAsWindows), true);
+    Q_UNUSED(accessible);
     // One look everywhere, so face colours show as the windows describe them.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
