@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -282,6 +283,61 @@ TEST_F(FormRuntime, ShapeFillColourAndTodaysDate)
     EXPECT_EQ(main.Shape1->fillColour(), QColor(255, 255, 128));
     EXPECT_EQ(todayShortDate(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     EXPECT_FALSE(todayShortDate().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The box around the pixels of one colour in a rendered control.
+QRect pixelsOf(const QImage& image, const std::function<bool(QColor)>& wanted)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (wanted(image.pixelColor(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+Picture redSquare()
+{
+    return {QSizeF(18, 18), [](QPainter& painter, const QRectF& into) { painter.fillRect(into, QColor(255, 0, 0)); }};
+}
+
+bool isRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool isInk(QColor c) { return c.lightness() < 60; }
+
+TEST(ButtonPainting, PictureGoesBesideACaptionThatLeavesNoRoomAboveIt)
+{
+    Button button;
+    button.setFont(msSansSerif(17.25, Bold));
+    button.setText("Izlaz");
+    button.resize(177, 33);
+    button.setPictures(redSquare());
+    const QImage image = button.grab().toImage();
+    const QRect red = pixelsOf(image, isRed);
+    ASSERT_TRUE(red.isValid());
+    EXPECT_NEAR(red.width(), 18, 1) << "drawn at its own size, not squeezed";
+    EXPECT_NEAR(red.height(), 18, 1);
+    const QRect ink = pixelsOf(image.copy(red.right() + 1, 0, image.width() - red.right() - 1, image.height()), isInk);
+    EXPECT_TRUE(ink.isValid()) << "the caption stands right of the picture";
+
+    button.resize(120, 80); // room enough above the caption
+    const QRect above = pixelsOf(button.grab().toImage(), isRed);
+    EXPECT_LT(above.bottom(), 80 - QFontMetrics(button.font()).height());
+}
+
+TEST(ButtonPainting, LongCaptionWrapsAtItsBlanks)
+{
+    Button button;
+    button.setFont(msSansSerif(12, Bold));
+    button.setText("Kako izgleda otpornik poznate vrijednosti");
+    button.resize(177, 57);
+    const QRect ink = pixelsOf(button.grab().toImage(), isInk);
+    ASSERT_TRUE(ink.isValid());
+    EXPECT_GT(ink.height(), QFontMetrics(button.font()).height()) << "two lines";
+    EXPECT_GE(ink.left(), 4) << "nothing cut at the left edge";
 }
 
 } // namespace
