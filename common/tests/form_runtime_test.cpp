@@ -163,6 +163,14 @@ TEST_F(FormRuntime, ListClickOnUserPickAndOnEveryIndexTheProgramSets)
     }
 }
 
+TEST_F(FormRuntime, PickReachesAnEntryBelowTheOpenedListsFold)
+{
+    for (int i = 3; i < 30; ++i)
+        main.Combo1->addItem(QString::number(i));
+    form::testing::pick(main.Combo1, 29);
+    EXPECT_EQ(main.Combo1->listIndex(), 29);
+}
+
 TEST_F(FormRuntime, KeyboardPickInAListIsAClick)
 {
     main.Combo1->setFocus();
