@@ -8,11 +8,12 @@ form::Picture resistorIcon()
 {
     return form::svgPictureFromData(R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
   <line x1="0" y1="16" x2="32" y2="16" stroke="#404040" stroke-width="2.5"/>
-  <rect x="5" y="8" width="22" height="16" rx="5" fill="#ffff80" stroke="#000" stroke-width="1.5"/>
-  <rect x="8" y="8.75" width="3" height="14.5" fill="#ffff00"/>
-  <rect x="13" y="8.75" width="3" height="14.5" fill="#c000c0"/>
-  <rect x="18" y="8.75" width="3" height="14.5" fill="#ff0000"/>
-  <rect x="23" y="8.75" width="2.5" height="14.5" fill="#c0c000"/>
+  <rect x="5" y="8" width="22" height="16" rx="4" fill="#ffff80"/>
+  <rect x="9" y="8" width="2.5" height="16" fill="#ffff00"/>
+  <rect x="13" y="8" width="2.5" height="16" fill="#c000c0"/>
+  <rect x="17" y="8" width="2.5" height="16" fill="#ff0000"/>
+  <rect x="21.5" y="8" width="2.5" height="16" fill="#c0c000"/>
+  <rect x="5" y="8" width="22" height="16" rx="4" fill="none" stroke="#000" stroke-width="1.5"/>
 </svg>)");
 }
 
