@@ -60,7 +60,7 @@ Form1::Form1()
     new Line(this, "Line2", {6960, 2280}, {7680, 2280}, 3);
     new Line(this, "Line3", {480, 2280}, {480, 3480}, 3);
     new Line(this, "Line4", {7680, 2280}, {7680, 3480}, 3);
-    Label5 = make<Label>(this, {.name = "Label5", .place = {360, 3960, 8295, 1215}, .accessible = "Vrijednost otpornika", .font = text, .visible = false});
+    Label5 = make<Label>(this, {.name = "Label5", .place = {360, 3960, 8295, 1215}, .font = text, .visible = false});
     Text1 = make<TextBox>(this, {.name = "Text1", .place = {360, 5400, 2295, 420}, .text = "1", .accessible = "Vrijednost otpora", .font = text, .tip = "Molim Vas da kao decimalni zarez koristite tačku", .visible = false});
     Combo5 = make<ComboBox>(this, {.name = "Combo5", .place = {2760, 5400, 1455, 420}, .text = "prefiks", .accessible = "Jedinica", .font = text, .visible = false});
     Label7 = make<Label>(this, {.name = "Label7", .place = {360, 6000, 2055, 375}, .text = "Tolerancija ", .font = text, .visible = false});
@@ -77,7 +77,7 @@ Form1::Form1()
     Shape1->setFillColour(body);
     Shape1->setBorder(3);
     for (Shape* band : {Shape2, Shape3, Shape4, Shape5}) {
-        band->setFillColour(body);
+        paintBand(band, bodyColour, "bez boje");
         band->setBorder(0);
     }
     Command4->setPictures(artwork::closedBook(), artwork::openBook());
@@ -222,6 +222,12 @@ void snapshots(SnapshotSink& sink)
     main.Combo4->setListIndex(0);
     main.Command3_Click();
     sink.take("Form1-result", main);
+    main.Command1_Click();
+    main.Text1->setText("8.2");
+    main.Combo5->setListIndex(0);
+    main.Combo6->setListIndex(1);
+    main.Command2_Click();
+    sink.take("Form1-entry", main);
 }
 
 } // namespace vovezuzod
