@@ -37,6 +37,8 @@ Form1::Form1()
     const QColor white(255, 255, 255);
     const QColor body = colour(bodyColour);
 
+    // One line per control, in the order the window's table lists them.
+    // clang-format off
     Label8 = make<Label>(this, {.name = "Label8", .place = {240, 120, 4575, 375}, .text = "Obilježavanje otpornika", .font = msSansSerif(12, BoldItalic), .foreground = blue});
     Shape6 = make<Shape>(this, {.name = "Shape6", .place = {240, 120, 3375, 375}, .accessible = "Okvir naslova"});
     new Line(this, "Line5", {360, 600}, {3840, 600});
@@ -71,6 +73,7 @@ Form1::Form1()
     Label6 = make<Label>(this, {.name = "Label6", .place = {360, 6600, 4335, 375}, .text = "Razvojni tim, decembar 2026", .font = timesNewRoman(12, BoldItalic), .foreground = blue});
     new Line(this, "Line7", {120, 6960}, {8760, 6960}, 3, body);
     new Line(this, "Line8", {8760, 120}, {8760, 6960}, 3, body);
+    // clang-format on
 
     for (Label* heading : {Label1, Label2, Label3, Label4})
         heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
