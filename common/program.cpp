@@ -90,7 +90,7 @@ void Program::end()
     ended_ = true;
     for (auto& [kind, window] : windows_)
         if (window) {
-            window->hide();
+            static_cast<Form*>(window.data())->hide();
             window->deleteLater();
         }
     if (running_)
@@ -106,6 +106,10 @@ void Program::windowGone(QObject* window)
 {
     if (ended_)
         return;
+    // It is no longer a Form; forget it before anything else touches the windows.
+    for (auto& [kind, slot] : windows_)
+        if (slot.data() == window)
+            slot.clear();
     if (window == main_) {
         main_ = nullptr;
         if (rule_ == EndRule::MainWindowClosed) {
@@ -114,7 +118,7 @@ void Program::windowGone(QObject* window)
         }
     }
     for (auto& [kind, slot] : windows_)
-        if (slot && slot.data() != window)
+        if (slot)
             return;
     end();
 }

@@ -31,19 +31,20 @@ public:
     // its close box destroyed it.
     template <class W> W& window()
     {
-        QPointer<Form>& slot = windows_[std::type_index(typeid(W))];
+        QPointer<QObject>& slot = windows_[std::type_index(typeid(W))];
         if (!slot) {
             auto* created = new W;
             slot = created;
             adopt(created);
             runHandler([created] { created->Form_Load(); });
         }
-        return static_cast<W&>(*slot);
+        return static_cast<W&>(*static_cast<Form*>(slot.data()));
     }
     template <class W> W* existing() const
     {
         const auto found = windows_.find(std::type_index(typeid(W)));
-        return found == windows_.end() ? nullptr : static_cast<W*>(found->second.data());
+        return found == windows_.end() || found->second.isNull() ? nullptr
+                                                                 : static_cast<W*>(static_cast<Form*>(found->second.data()));
     }
 
     // Creates, loads and shows the start-up window.
@@ -81,7 +82,8 @@ private:
 
     QString title_;
     EndRule rule_;
-    std::map<std::type_index, QPointer<Form>> windows_;
+    // Held as plain objects: a window that is being destroyed is no longer a Form.
+    std::map<std::type_index, QPointer<QObject>> windows_;
     const QObject* main_ = nullptr; // identity only: it may already be gone
     Program* previous_;
     bool ended_ = false;
