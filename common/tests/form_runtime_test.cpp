@@ -57,7 +57,11 @@ public:
     }
 
     void Form_Load() override { loaded = true; }
-    void Combo1_Click() { clicks.push_back(Combo1->listIndex()); }
+    void Combo1_Click()
+    {
+        clicks.push_back(Combo1->listIndex());
+        ++listClicks;
+    }
     void Command1_Click() { action(); }
     void Command2_Click() { Program::current().show<Second>(); }
     void Command3_Click() { Program::current().end(); }
@@ -74,6 +78,7 @@ public:
     std::vector<int> clicks;
     QStringList focusLog;
     std::function<void()> action = [] {};
+    static inline int listClicks = 0;
 };
 
 class FormRuntime : public ::testing::Test {
@@ -230,6 +235,21 @@ TEST_F(FormRuntime, ProgramEndsWhenNoWindowIsLeftHiddenOnesCounting)
     EXPECT_FALSE(program.ended()) << "the hidden window keeps the program";
     program.existing<Second>()->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }));
+}
+
+TEST(WindowLifetime, NoHandlerRunsWhileAWindowIsDestroyed)
+{
+    Program program{"Probni", "1.0.0.0"};
+    Main& main = program.start<Main>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    // An entry's text typed into a list: leaving the field would select that entry.
+    main.Combo1->setFocus();
+    main.Combo1->setListIndex(0);
+    main.Combo1->lineEdit()->selectAll();
+    QTest::keyClicks(main.Combo1->lineEdit(), "crvena");
+    const int before = Main::listClicks;
+    delete &main;
+    EXPECT_EQ(Main::listClicks, before);
 }
 
 TEST(EndRule, ClosingTheMainWindowCanEndTheProgram)
