@@ -1,8 +1,11 @@
 #include "form1.h"
 
-#include <QPainter>
-
+#include "artwork.h"
+#include "colour_code.h"
+#include "dialog.h"
 #include "vovezuzod.h"
+
+#include "dialogs.h"
 
 namespace vovezuzod {
 
@@ -10,22 +13,224 @@ using namespace form;
 
 namespace {
 
-Picture placeholderIcon()
+const QString tooLargeTitle = QStringLiteral("nemojte pretjerivati, takvi otpornici se ne proizvode");
+
+QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// A band shows its colour, and says it in words to a screen reader.
+void paintBand(Shape* band, Rgb fill, const char* name)
 {
-    return {{32, 32}, [](QPainter& painter, const QRectF& box) { painter.fillRect(box, QColor(0, 0, 255)); }};
+    band->setFillColour(colour(fill));
+    band->setAccessibleDescription(QString::fromUtf8(name));
 }
 
 } // namespace
 
 Form1::Form1()
-    : Form({.name = "Form1", .caption = title, .width = 4800, .height = 1800, .icon = placeholderIcon()})
+    : Form({.name = "Form1", .caption = "Vrijednosti otpornika", .width = 8850, .height = 7095,
+            .kind = WindowKind::CloseOnly, .place = QPoint(1440, 1305), .font = msSansSerif(17.25, Bold),
+            .icon = artwork::resistorIcon()})
 {
-    Label1 = make<Label>(this, {.name = "Label1", .place = {240, 240, 4320, 1200}, .text = "Program je u izradi."});
+    const QFont text = msSansSerif(12, Bold);
+    const QFont list = msSansSerif(8.25);
+    const QColor blue(0, 0, 255);
+    const QColor white(255, 255, 255);
+    const QColor body = colour(bodyColour);
+
+    // One line per control, in the order the window's table lists them.
+    // clang-format off
+    Label8 = make<Label>(this, {.name = "Label8", .place = {240, 120, 4575, 375}, .text = "Obilježavanje otpornika", .font = msSansSerif(12, BoldItalic), .foreground = blue});
+    Shape6 = make<Shape>(this, {.name = "Shape6", .place = {240, 120, 3375, 375}, .accessible = "Okvir naslova"});
+    new Line(this, "Line5", {360, 600}, {3840, 600});
+    new Line(this, "Line6", {3720, 240}, {3720, 720});
+    Command4 = make<Button>(this, {.name = "Command4", .place = {7320, 120, 1215, 855}, .accessible = "O programu", .background = white, .tip = "O programu"});
+    Label1 = make<Label>(this, {.name = "Label1", .place = {1080, 720, 1455, 375}, .text = "1. cifra", .font = text});
+    Label2 = make<Label>(this, {.name = "Label2", .place = {2520, 720, 1455, 375}, .text = "2. cifra", .font = text});
+    Label3 = make<Label>(this, {.name = "Label3", .place = {3960, 600, 1455, 615}, .text = "dekadni faktor", .font = text});
+    Label4 = make<Label>(this, {.name = "Label4", .place = {5520, 720, 1455, 375}, .text = "tolerancija", .font = text});
+    Combo1 = make<ComboBox>(this, {.name = "Combo1", .place = {1080, 1320, 1455, 315}, .text = "1. prsten", .accessible = "Boja prvog prstena", .font = list, .tip = "Odaberi boju prvog prstena"});
+    Combo2 = make<ComboBox>(this, {.name = "Combo2", .place = {2520, 1320, 1575, 315}, .text = "2. prsten", .accessible = "Boja drugog prstena", .font = list, .tip = "Odaberi boju drugog prstena"});
+    Combo3 = make<ComboBox>(this, {.name = "Combo3", .place = {4080, 1320, 1335, 315}, .text = "3. prsten", .accessible = "Boja trećeg prstena", .font = list, .tip = "Odaberi boju trećeg prstena"});
+    Combo4 = make<ComboBox>(this, {.name = "Combo4", .place = {5400, 1320, 1455, 315}, .text = "4. prsten", .accessible = "Boja četvrtog prstena", .font = list, .tip = "Odaberi boju četvrtog prstena"});
+    Command3 = make<Button>(this, {.name = "Command3", .place = {7320, 1080, 1215, 1095}, .text = "Računaj", .font = text, .background = white, .visible = false});
+    Shape1 = make<Shape>(this, {.name = "Shape1", .place = {1080, 1920, 5895, 1335}, .accessible = "Tijelo otpornika"});
+    Shape2 = make<Shape>(this, {.name = "Shape2", .place = {1560, 1920, 375, 1335}, .accessible = "Prvi prsten"});
+    Shape3 = make<Shape>(this, {.name = "Shape3", .place = {3000, 1920, 375, 1335}, .accessible = "Drugi prsten"});
+    Shape4 = make<Shape>(this, {.name = "Shape4", .place = {4320, 1920, 375, 1335}, .accessible = "Treći prsten"});
+    Shape5 = make<Shape>(this, {.name = "Shape5", .place = {5760, 1920, 375, 1335}, .accessible = "Četvrti prsten"});
+    new Line(this, "Line1", {480, 2280}, {1080, 2280}, 3);
+    new Line(this, "Line2", {6960, 2280}, {7680, 2280}, 3);
+    new Line(this, "Line3", {480, 2280}, {480, 3480}, 3);
+    new Line(this, "Line4", {7680, 2280}, {7680, 3480}, 3);
+    Label5 = make<Label>(this, {.name = "Label5", .place = {360, 3960, 8295, 1215}, .font = text, .visible = false});
+    Text1 = make<TextBox>(this, {.name = "Text1", .place = {360, 5400, 2295, 420}, .text = "1", .accessible = "Vrijednost otpora", .font = text, .tip = "Molim Vas da kao decimalni zarez koristite tačku", .visible = false});
+    Combo5 = make<ComboBox>(this, {.name = "Combo5", .place = {2760, 5400, 1455, 420}, .text = "prefiks", .accessible = "Jedinica", .font = text, .visible = false});
+    Label7 = make<Label>(this, {.name = "Label7", .place = {360, 6000, 2055, 375}, .text = "Tolerancija ", .font = text, .visible = false});
+    Combo6 = make<ComboBox>(this, {.name = "Combo6", .place = {2760, 6000, 1455, 420}, .text = "%", .accessible = "Tolerancija u procentima", .font = text, .visible = false});
+    Command1 = make<Button>(this, {.name = "Command1", .place = {5760, 5280, 2655, 855}, .text = "Kako izgleda otpornik poznate vrijednosti", .font = text, .visible = false});
+    Command2 = make<Button>(this, {.name = "Command2", .place = {5760, 5280, 2655, 855}, .text = "Prikaži", .font = text, .visible = false});
+    Command5 = make<Button>(this, {.name = "Command5", .place = {5760, 6240, 2655, 495}, .text = "Izlaz"});
+    Label6 = make<Label>(this, {.name = "Label6", .place = {360, 6600, 4335, 375}, .text = "Razvojni tim, decembar 2026", .font = timesNewRoman(12, BoldItalic), .foreground = blue});
+    new Line(this, "Line7", {120, 6960}, {8760, 6960}, 3, body);
+    new Line(this, "Line8", {8760, 120}, {8760, 6960}, 3, body);
+    // clang-format on
+
+    for (Label* heading : {Label1, Label2, Label3, Label4})
+        heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Shape1->setFillColour(body);
+    Shape1->setBorder(3);
+    for (Shape* band : {Shape2, Shape3, Shape4, Shape5}) {
+        paintBand(band, bodyColour, "bez boje");
+        band->setBorder(0);
+    }
+    Command4->setPictures(artwork::closedBook(), artwork::openBook());
+    Command4->setAccessibleDescription("Knjiga: podaci o programu");
+    Command3->setPictures({}, artwork::banner());
+    Command5->setPictures(artwork::arrowRight(), artwork::arrowDown());
+    Text1->setMaxLength(12);
+    for (const char* unit : unitTexts)
+        Combo5->addItem(QString::fromUtf8(unit));
+    for (const char* percent : toleranceTexts)
+        Combo6->addItem(QString::fromUtf8(percent));
+
+    onClick(Combo1, &Form1::Combo1_Click);
+    onClick(Combo2, &Form1::Combo2_Click);
+    onClick(Combo3, &Form1::Combo3_Click);
+    onClick(Combo4, &Form1::Combo4_Click);
+    onClick(Command1, &Form1::Command1_Click);
+    onClick(Command2, &Form1::Command2_Click);
+    onClick(Command3, &Form1::Command3_Click);
+    onClick(Command4, &Form1::Command4_Click);
+    onClick(Command5, &Form1::Command5_Click);
+    setTabOrder({Combo1, Combo2, Combo3, Combo4, Command1, Text1, Command2, Combo5, Combo6, Command3, Command4, Command5});
+    Combo1->setFocus();
 }
+
+void Form1::Form_Load()
+{
+    for (int row = 0; row < digitRows; ++row) {
+        Combo1->addItem(QString::fromUtf8(bandColours[row].text));
+        Combo2->addItem(QString::fromUtf8(bandColours[row].text));
+    }
+    for (const ColourRow& row : bandColours)
+        Combo3->addItem(QString::fromUtf8(row.text));
+    for (const ToleranceEntry& entry : toleranceBands)
+        Combo4->addItem(QString::fromUtf8(entry.text));
+}
+
+// An entry typed into a list's text field selects nothing, so it changes nothing.
+void Form1::Combo1_Click()
+{
+    const int i = Combo1->listIndex();
+    if (i < 0 || i >= digitRows)
+        return;
+    FirstDigit = std::int16_t(i);
+    paintBand(Shape2, bandColours[i].fill, bandColours[i].text);
+}
+
+void Form1::Combo2_Click()
+{
+    const int i = Combo2->listIndex();
+    if (i < 0 || i >= digitRows)
+        return;
+    SecondDigit = std::int16_t(i);
+    paintBand(Shape3, bandColours[i].fill, bandColours[i].text);
+}
+
+void Form1::Combo3_Click()
+{
+    const int i = Combo3->listIndex();
+    if (i < 0 || i >= multiplierRows)
+        return;
+    Multiplier = bandColours[i].multiplier;
+    paintBand(Shape4, bandColours[i].fill, bandColours[i].text);
+}
+
+void Form1::Combo4_Click()
+{
+    const int i = Combo4->listIndex();
+    if (i >= 0 && i < toleranceEntries) {
+        TolerancePercent = toleranceBands[i].percent;
+        paintBand(Shape5, toleranceBands[i].fill, toleranceBands[i].text);
+    }
+    Command3->show();
+}
+
+// Opens the value entry; what was typed and chosen there before stays.
+void Form1::Command1_Click()
+{
+    Label5->hide();
+    Text1->show();
+    Combo5->show();
+    Command2->show();
+    Command3->hide();
+    Combo6->show();
+    Label7->show();
+}
+
+void Form1::Command2_Click()
+{
+    const std::variant<Bands, Refusal> code = bandsForValue(Text1->text().toStdString(), Combo5->listIndex());
+    if (const auto* refusal = std::get_if<Refusal>(&code)) {
+        // Declined before anything changes, so the drawn resistor never states another value.
+        if (*refusal == Refusal::NoUnit)
+            messageBox("Odaberite jedinicu: Om, Kiloom ili Megaom.", "Vrijednosti otpornika");
+        else
+            messageBox(QString(), tooLargeTitle);
+        return;
+    }
+    const Bands& bands = std::get<Bands>(code);
+    Label5->hide();
+    if (bands.multiplierRow)
+        Combo3->setListIndex(*bands.multiplierRow);
+    Combo1->setListIndex(bands.firstDigit);
+    Combo2->setListIndex(bands.secondDigit);
+    const int tolerance = Combo6->listIndex();
+    if (tolerance >= 0 && tolerance < toleranceEntries)
+        Combo4->setListIndex(tolerance);
+    Command3->hide();
+}
+
+void Form1::Command3_Click()
+{
+    const std::optional<Reading> reading = readBands(FirstDigit, SecondDigit, Multiplier, TolerancePercent);
+    if (!reading) {
+        messageBox(QString(), tooLargeTitle);
+        return;
+    }
+    // A zero value does not bring the sentence into view.
+    if (reading->shown != 0)
+        Label5->show();
+    Label5->setCaption(QString::fromStdString(reading->sentence));
+    Command1->show();
+    Command2->hide();
+    Text1->hide();
+    Label7->hide();
+    Combo5->hide();
+    Combo6->hide();
+}
+
+void Form1::Command4_Click() { Program::current().show<Dialog>(); }
+
+void Form1::Command5_Click() { Program::current().end(); }
 
 void snapshots(SnapshotSink& sink)
 {
-    sink.take("Form1", Program::current().window<Form1>());
+    Form1& main = Program::current().window<Form1>();
+    sink.take("Form1", main);
+    sink.take("Dialog", Program::current().window<Dialog>());
+    main.Combo1->setListIndex(4);
+    main.Combo2->setListIndex(7);
+    main.Combo3->setListIndex(2);
+    main.Combo4->setListIndex(0);
+    main.Command3_Click();
+    sink.take("Form1-result", main);
+    main.Command1_Click();
+    main.Text1->setText("8.2");
+    main.Combo5->setListIndex(0);
+    main.Combo6->setListIndex(1);
+    main.Command2_Click();
+    sink.take("Form1-entry", main);
 }
 
 } // namespace vovezuzod

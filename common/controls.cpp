@@ -2,7 +2,10 @@
 
 #include "value.h"
 
+#include <algorithm>
+
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QValidator>
@@ -33,6 +36,9 @@ void applyProps(QWidget* control, const Props& props)
     if (!props.tip.isEmpty())
         control->setToolTip(props.tip);
     control->setAccessibleName(props.accessible.isEmpty() ? props.text.trimmed() : props.accessible);
+    // A list's text field is read on its own by screen readers: it answers to the list's name.
+    if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit())
+        list->lineEdit()->setAccessibleName(control->accessibleName());
     if (!props.visible)
         control->hide();
 }
@@ -68,7 +74,11 @@ void Button::setBold(bool bold)
 void Button::paintEvent(QPaintEvent* event)
 {
     const Picture& picture = isDown() && !whileDown_.isNull() ? whileDown_ : atRest_;
-    if (picture.isNull()) {
+    const QRect inner = rect().adjusted(4, 4, -4, -4);
+    const QFontMetrics metrics = fontMetrics();
+    // A caption wider than the button wraps at its blanks, as a classic button's does.
+    const bool wraps = metrics.horizontalAdvance(text()) > inner.width();
+    if (picture.isNull() && !wraps) {
         QPushButton::paintEvent(event);
         return;
     }
@@ -78,27 +88,42 @@ void Button::paintEvent(QPaintEvent* event)
     option.text.clear();
     option.icon = {};
     painter.drawControl(QStyle::CE_PushButton, option);
-
-    // The picture sits centred above the caption, scaled down only when it does not fit.
-    const QRect inner = rect().adjusted(4, 4, -4, -4);
-    const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
-    QRectF space(inner.left(), inner.top(), inner.width(), inner.height() - captionHeight);
-    QSizeF size = picture.size;
-    if (size.width() > space.width() || size.height() > space.height())
-        size.scale(space.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(0, 0), size);
-    target.moveCenter(space.center());
-    if (isDown())
-        target.translate(1, 1);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.save();
-    picture.paint(painter, target);
-    painter.restore();
+
+    const int captionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    const int captionHeight = text().isEmpty() ? 0 : metrics.boundingRect(inner, captionFlags, text()).height();
+    QRect captionBox = picture.isNull()
+                           ? inner
+                           : QRect(inner.left(), inner.bottom() - captionHeight, inner.width(), captionHeight + 1);
+    if (!picture.isNull()) {
+        QRectF space(inner.left(), inner.top(), inner.width(), inner.height() - captionHeight);
+        // Where the caption leaves too little room above it, the picture goes to its left.
+        const bool beside = captionHeight > 0 && space.height() < picture.size.height() / 2;
+        const int gap = 6;
+        const int captionWidth = std::min(metrics.horizontalAdvance(text()), inner.width());
+        if (beside)
+            space = QRectF(inner.left(), inner.top(), std::max(1, inner.width() - captionWidth - gap), inner.height());
+        // The picture is scaled down only when it does not fit.
+        QSizeF size = picture.size;
+        if (size.width() > space.width() || size.height() > space.height())
+            size.scale(space.size(), Qt::KeepAspectRatio);
+        QRectF target(QPointF(0, 0), size);
+        target.moveCenter(space.center());
+        if (beside) {
+            const qreal left = inner.center().x() - (size.width() + gap + captionWidth) / 2.0;
+            target.moveLeft(std::max<qreal>(inner.left(), left));
+            captionBox = QRect(int(target.right()) + gap, inner.top(), captionWidth + 1, inner.height());
+        }
+        if (isDown())
+            target.translate(1, 1);
+        painter.save();
+        picture.paint(painter, target);
+        painter.restore();
+    }
     if (captionHeight > 0) {
         painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(QRect(inner.left(), inner.bottom() - captionHeight, inner.width(), captionHeight + 1),
-                         Qt::AlignCenter, text());
+        painter.drawText(captionBox, captionFlags, text());
     }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -117,7 +117,15 @@ Form::Form(const WindowProps& props)
     surface_->setGeometry(rect());
 }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    // The handlers belong to the part of the window that is already gone: closing the
+    // window below (a focus leaving a list, say) must not reach them.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->disconnect(this);
+        delete dynamic_cast<FocusWatcher*>(child);
+    }
+}
 
 void Form::placeOnce()
 {

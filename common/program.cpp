@@ -118,6 +118,10 @@ void Program::windowGone(QObject* window)
 {
     if (ended_)
         return;
+    // It is no longer a Form; forget it before anything else touches the windows.
+    for (auto& [kind, slot] : windows_)
+        if (slot.data() == window)
+            slot.clear();
     if (window == main_) {
         main_ = nullptr;
         if (rule_ == EndRule::MainWindowClosed) {
@@ -126,7 +130,7 @@ void Program::windowGone(QObject* window)
         }
     }
     for (auto& [kind, slot] : windows_)
-        if (slot && slot.data() != window)
+        if (slot)
             return;
     end();
 }

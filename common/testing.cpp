@@ -59,6 +59,8 @@ void pick(ComboBox* list, int index)
 {
     list->showPopup();
     QAbstractItemView* view = list->view();
+    // A long list opens scrolled; the entry must be in sight to be clicked.
+    view->scrollTo(view->model()->index(index, 0));
     const QRect entry = view->visualRect(view->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,7 +58,11 @@ public:
     }
 
     void Form_Load() override { loaded = true; }
-    void Combo1_Click() { clicks.push_back(Combo1->listIndex()); }
+    void Combo1_Click()
+    {
+        clicks.push_back(Combo1->listIndex());
+        ++listClicks;
+    }
     void Command1_Click() { action(); }
     void Command2_Click() { Program::current().show<Second>(); }
     void Command3_Click() { Program::current().end(); }
@@ -74,6 +79,7 @@ public:
     std::vector<int> clicks;
     QStringList focusLog;
     std::function<void()> action = [] {};
+    static inline int listClicks = 0;
 };
 
 class FormRuntime : public ::testing::Test {
@@ -163,6 +169,14 @@ TEST_F(FormRuntime, ListClickOnUserPickAndOnEveryIndexTheProgramSets)
     }
 }
 
+TEST_F(FormRuntime, PickReachesAnEntryBelowTheOpenedListsFold)
+{
+    for (int i = 3; i < 30; ++i)
+        main.Combo1->addItem(QString::number(i));
+    form::testing::pick(main.Combo1, 29);
+    EXPECT_EQ(main.Combo1->listIndex(), 29);
+}
+
 TEST_F(FormRuntime, KeyboardPickInAListIsAClick)
 {
     main.Combo1->setFocus();
@@ -222,6 +236,21 @@ TEST_F(FormRuntime, ProgramEndsWhenNoWindowIsLeftHiddenOnesCounting)
     EXPECT_FALSE(program.ended()) << "the hidden window keeps the program";
     program.existing<Second>()->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }));
+}
+
+TEST(WindowLifetime, NoHandlerRunsWhileAWindowIsDestroyed)
+{
+    Program program{"Probni", "1.0.0.0"};
+    Main& main = program.start<Main>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    // An entry's text typed into a list: leaving the field would select that entry.
+    main.Combo1->setFocus();
+    main.Combo1->setListIndex(0);
+    main.Combo1->lineEdit()->selectAll();
+    QTest::keyClicks(main.Combo1->lineEdit(), "crvena");
+    const int before = Main::listClicks;
+    delete &main;
+    EXPECT_EQ(Main::listClicks, before);
 }
 
 TEST(EndRule, ClosingTheMainWindowCanEndTheProgram)
@@ -300,6 +329,57 @@ TEST(RandomUse, DrivesTheWindowsAndStartsAgainAfterTheEnd)
     EXPECT_GT(report.typings, 200);
     EXPECT_GT(report.picks, 100);
     std::cout << report << '\n';
+}
+
+// The box around the pixels of one colour in a rendered control.
+QRect pixelsOf(const QImage& image, const std::function<bool(QColor)>& wanted)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (wanted(image.pixelColor(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+Picture redSquare()
+{
+    return {QSizeF(18, 18), [](QPainter& painter, const QRectF& into) { painter.fillRect(into, QColor(255, 0, 0)); }};
+}
+
+bool isRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool isInk(QColor c) { return c.lightness() < 60; }
+
+TEST(ButtonPainting, PictureGoesBesideACaptionThatLeavesNoRoomAboveIt)
+{
+    Button button;
+    button.setFont(msSansSerif(17.25, Bold));
+    button.setText("Izlaz");
+    button.resize(177, 33);
+    button.setPictures(redSquare());
+    const QImage image = button.grab().toImage();
+    const QRect red = pixelsOf(image, isRed);
+    ASSERT_TRUE(red.isValid());
+    EXPECT_NEAR(red.width(), 18, 1) << "drawn at its own size, not squeezed";
+    EXPECT_NEAR(red.height(), 18, 1);
+    const QRect ink = pixelsOf(image.copy(red.right() + 1, 0, image.width() - red.right() - 1, image.height()), isInk);
+    EXPECT_TRUE(ink.isValid()) << "the caption stands right of the picture";
+
+    button.resize(120, 80); // room enough above the caption
+    const QRect above = pixelsOf(button.grab().toImage(), isRed);
+    EXPECT_LT(above.bottom(), 80 - QFontMetrics(button.font()).height());
+}
+
+TEST(ButtonPainting, LongCaptionWrapsAtItsBlanks)
+{
+    Button button;
+    button.setFont(msSansSerif(12, Bold));
+    button.setText("Kako izgleda otpornik poznate vrijednosti");
+    button.resize(177, 57);
+    const QRect ink = pixelsOf(button.grab().toImage(), isInk);
+    ASSERT_TRUE(ink.isValid());
+    EXPECT_GT(ink.height(), QFontMetrics(button.font()).height()) << "two lines";
+    EXPECT_GE(ink.left(), 4) << "nothing cut at the left edge";
 }
 
 } // namespace

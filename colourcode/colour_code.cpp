@@ -1,0 +1,129 @@
+#include "colour_code.h"
+
+#include "value.h"
+
+#include <limits>
+
+namespace vovezuzod {
+
+std::optional<int> rowForExponent(int exponent)
+{
+    if (exponent == -2)
+        return 11;
+    if (exponent == -1)
+        return 10;
+    if (exponent >= 0 && exponent <= 9)
+        return exponent;
+    return std::nullopt;
+}
+
+std::optional<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier,
+                                 std::int16_t tolerancePercent)
+{
+    // The stored digits are 16-bit; a two-digit number beyond that is no code at all.
+    const int number = firstDigit * 10 + secondDigit;
+    if (number < std::numeric_limits<std::int16_t>::min() || number > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    double resistance = 0;
+    try {
+        resistance = form::checked(number * multiplier);
+    } catch (const form::Error&) {
+        return std::nullopt;
+    }
+
+    // Exactly 1000 and 1000000 ohms read best in the larger unit, as "1 kiloom(a)".
+    Reading reading;
+    std::string prefix;
+    if (resistance >= 1000000) {
+        reading.shown = resistance / 1000000;
+        prefix = "Mega";
+    } else if (resistance >= 1000) {
+        reading.shown = resistance / 1000;
+        prefix = "kilo";
+    } else {
+        reading.shown = resistance;
+    }
+    reading.sentence = "Otpornik na slici ima vrijednost od " + form::numberToText(reading.shown) + " " + prefix +
+                       "om(a) uz toleranciju od " + std::to_string(tolerancePercent) + " procenata";
+    return reading;
+}
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A typed number as its decimal digits: value = 0.digits × 10^point, the digits without
+// leading zeros. Nothing passes through binary floating point, so 8.2 stays 8.2.
+struct Decimal {
+    bool negative = false;
+    std::string digits; // empty for zero
+    long point = 0;     // the power of ten just above the leading digit
+};
+
+Decimal decimalOf(std::string_view number)
+{
+    Decimal decimal;
+    std::size_t i = 0;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+        decimal.negative = number[i++] == '-';
+    long point = 0;
+    bool afterPoint = false;
+    for (; i < number.size() && (isDigit(number[i]) || number[i] == '.'); ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        // Leading zeros before the point add nothing; after it each one moves the value down.
+        if (decimal.digits.empty() && c == '0') {
+            if (afterPoint)
+                --point;
+            continue;
+        }
+        if (!afterPoint)
+            ++point;
+        decimal.digits += c;
+    }
+    long exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+            negativeExponent = number[i++] == '-';
+        // Far beyond any code either way; the cap keeps the sum from overflowing.
+        for (; i < number.size() && isDigit(number[i]); ++i)
+            if (exponent < 100000)
+                exponent = exponent * 10 + (number[i] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    decimal.point = point + exponent;
+    return decimal;
+}
+
+} // namespace
+
+std::variant<Bands, Refusal> bandsForValue(std::string_view typed, int unit)
+{
+    if (unit < 0 || unit >= int(unitHundredthsExponent.size()))
+        return Refusal::NoUnit;
+    const Decimal value = decimalOf(form::leadingNumber(typed));
+    // A text that reads as zero is the code of zero ohms: two black digit bands.
+    if (value.digits.empty())
+        return Bands{};
+    if (value.negative)
+        return Refusal::NoSuchCode;
+
+    // The power of ten of the leading digit, in hundredths of an ohm; a code reaches from
+    // 0.1 ohm (10 hundredths) to 99000000000 ohms (99 × 10^11 hundredths).
+    const long leading = value.point - 1 + unitHundredthsExponent[std::size_t(unit)];
+    const std::optional<int> row = leading >= 1 && leading <= 12 ? rowForExponent(int(leading) - 3) : std::nullopt;
+    if (!row)
+        return Refusal::NoSuchCode;
+    // Digits past the second are cut off, never rounded.
+    return Bands{.firstDigit = value.digits[0] - '0',
+                 .secondDigit = value.digits.size() > 1 ? value.digits[1] - '0' : 0,
+                 .multiplierRow = row};
+}
+
+} // namespace vovezuzod
