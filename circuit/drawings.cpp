@@ -228,10 +228,12 @@ form::Picture symbol(const QString& letter, const QString& index)
 {
     return drawn({41, 25}, [letter, index](QPainter& painter) {
         painter.setPen(Qt::black);
-        constexpr double size = 18, baseline = 17;
-        const double width = symbolText(painter, {3, baseline}, size, letter, index);
+        // The signs line up in one column; each symbol stands close before its sign.
+        constexpr double size = 18, baseline = 17, signX = 26;
+        const double width = symbolText(painter, {}, size, letter, index, false);
+        symbolText(painter, {signX - 4 - width, baseline}, size, letter, index);
         painter.setFont(serif(size));
-        painter.drawText(QPointF(std::max(18.0, 3 + width + 4), baseline), QStringLiteral("="));
+        painter.drawText(QPointF(signX, baseline), QStringLiteral("="));
     });
 }
 
