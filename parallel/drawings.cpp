@@ -44,7 +44,7 @@ form::Picture credit()
 {
     return drawn({661, 18}, [](QPainter& painter) {
         QFont font = form::arial(8);
-        font.setPixelSize(11);
+        font.setPixelSize(10); // ends before the button that covers the rest of the line
         font.setItalic(true);
         painter.setFont(font);
         painter.setPen(QColor(0, 0, 128));
