@@ -65,6 +65,7 @@ Program::Program(const QString& title, const QString& version, EndRule rule)
 
 Program::~Program()
 {
+    ended_ = true; // the windows go with the program; their going starts no end of its own
     for (auto& [kind, window] : windows_)
         delete window.data();
     currentProgram = previous_;
@@ -97,15 +98,17 @@ void Program::end()
         QCoreApplication::exit(0);
 }
 
-void Program::adopt(Form* window)
+void Program::adopt(Form* window, std::type_index kind)
 {
-    QObject::connect(window, &QObject::destroyed, window, [this](QObject* gone) { windowGone(gone); });
+    QObject::connect(window, &QObject::destroyed, window, [this, kind](QObject* gone) { windowGone(kind, gone); });
 }
 
-void Program::windowGone(QObject* window)
+void Program::windowGone(std::type_index kind, const QObject* window)
 {
     if (ended_)
         return;
+    // By now the window is only a QObject: its slot must not be read as a Form any more.
+    windows_.erase(kind);
     if (window == main_) {
         main_ = nullptr;
         if (rule_ == EndRule::MainWindowClosed) {
@@ -113,8 +116,8 @@ void Program::windowGone(QObject* window)
             return;
         }
     }
-    for (auto& [kind, slot] : windows_)
-        if (slot && slot.data() != window)
+    for (auto& [other, slot] : windows_)
+        if (slot)
             return;
     end();
 }

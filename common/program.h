@@ -35,7 +35,7 @@ public:
         if (!slot) {
             auto* created = new W;
             slot = created;
-            adopt(created);
+            adopt(created, std::type_index(typeid(W)));
             runHandler([created] { created->Form_Load(); });
         }
         return static_cast<W&>(*slot);
@@ -75,8 +75,8 @@ public:
     void countUnhandledFailure() { ++unhandledFailures_; }
 
 private:
-    void adopt(Form* window);
-    void windowGone(QObject* window);
+    void adopt(Form* window, std::type_index kind);
+    void windowGone(std::type_index kind, const QObject* window);
     int exec();
 
     QString title_;
