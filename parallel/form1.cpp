@@ -1,31 +1,92 @@
 #include "form1.h"
 
-#include <QPainter>
-
+#include "dialogs.h"
+#include "drawings.h"
+#include "total.h"
 #include "wembro.h"
+
+#include <deque>
 
 namespace wembro {
 
 using namespace form;
 
+Form1::Form1()
+    : Form({.name = "Form1",
+            .caption = "paralelni otpornici",
+            .width = 3375,
+            .height = 3510,
+            .fixedSize = true,
+            .place = QPoint(6270, 4395),
+            .icon = drawings::resistor(),
+            .accessible = "Paralelni otpornici"})
+{
+    Image1 = make<Image>(this, {.name = "Image1", .place = {120, 120, 9915, 270}, .accessible = "Razvojni tim, decembar 2026"});
+    Picture1 = make<PicturePanel>(this, {.name = "Picture1", .place = {120, 480, 480, 480}, .accessible = "Otpornik"});
+    Command1 = make<Button>(this, {.name = "Command1", .place = {2040, 240, 1215, 615}, .text = "UNOS", .accessible = "Unos otpora", .font = arial(9.75, Bold)});
+    Label2 = make<Label>(this, {.name = "Label2", .place = {120, 1080, 2535, 495}, .text = "Ukupan otpor paralelne veze otpornika je:", .font = arial(9.75), .visible = false});
+    Label1 = make<Label>(this, {.name = "Label1", .place = {240, 1680, 3015, 495}, .accessible = "Ukupni otpor", .font = arial(15.75, BoldItalic)});
+    Label3 = make<Label>(this, {.name = "Label3", .place = {120, 2400, 3135, 1095}, .text = "Mozete unijeti do 10 otpornika, ako vam dojadi kad god unesete 0 ili prazan odgovor program ce se zaustaviti. Pitanja o programu rado primamo."});
+
+    Image1->setPicture(drawings::credit());
+    Image1->setAccessibleDescription("Razvojni tim, decembar 2026");
+    Picture1->setPicture(drawings::resistor());
+    Picture1->setAccessibleDescription("Otpornik s četiri obojena prstena");
+
+    onClick(Command1, &Form1::Command1_Click);
+    setTabOrder({Command1});
+}
+
+void Form1::Command1_Click()
+{
+    ParallelRun run;
+    while (!run.full()) {
+        const ParallelRun::Step step = run.take(inputBox("otpornost").toStdString());
+        if (step.outcome == ParallelRun::Outcome::Stopped)
+            break;
+        if (step.outcome != ParallelRun::Outcome::Total) {
+            // No total exists: the run ends here, and Label2 keeps the state it had.
+            messageBox(QString::fromStdString(failureMessage(step.outcome)), "greska");
+            return;
+        }
+        Label1->setCaption(QString::fromStdString(step.total));
+    }
+    Label2->show();
+}
+
 namespace {
 
-Picture placeholderIcon()
-{
-    return {{32, 32}, [](QPainter& painter, const QRectF& box) { painter.fillRect(box, QColor(0, 0, 255)); }};
-}
+// Answers the prompts of the snapshot run.
+class ScriptedAnswers final : public Dialogs {
+public:
+    explicit ScriptedAnswers(std::deque<QString> answers)
+        : answers_(std::move(answers))
+    {
+    }
+    void message(const QString&, const QString&) override {}
+    QString prompt(const QString&, const QString&, const QString&) override
+    {
+        if (answers_.empty())
+            return {};
+        QString next = answers_.front();
+        answers_.pop_front();
+        return next;
+    }
+
+private:
+    std::deque<QString> answers_;
+};
 
 } // namespace
 
-Form1::Form1()
-    : Form({.name = "Form1", .caption = title, .width = 4800, .height = 1800, .icon = placeholderIcon()})
-{
-    Label1 = make<Label>(this, {.name = "Label1", .place = {240, 240, 4320, 1200}, .text = "Program je u izradi."});
-}
-
 void snapshots(SnapshotSink& sink)
 {
-    sink.take("Form1", Program::current().window<Form1>());
+    Form1& window = Program::current().window<Form1>();
+    sink.take("Form1", window);
+    ScriptedAnswers answers({"1", "2", ""});
+    ScopedDialogs scope(answers);
+    window.Command1->click();
+    sink.take("Form1-result", window);
 }
 
 } // namespace wembro

@@ -1,0 +1,42 @@
+#pragma once
+
+// The parallel circuit solved by Kirchhoff's rules, from the three typed texts to the four
+// texts the result boxes show. Plain C++, no Qt.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tavelo {
+
+enum class Refusal {
+    None,
+    ZeroResistance, // R1 = 0, R2 = 0 or R1 + R2 = 0: a division by zero
+    NumberTooLarge, // a typed number, or a value computed from it, beyond the double range
+};
+
+struct Calculation {
+    Refusal refusal = Refusal::None;
+    // As the result boxes show them, at most six characters each; empty when refused.
+    std::string totalCurrent;      // I
+    std::string current1;          // I1
+    std::string current2;          // I2
+    std::string totalResistance;   // R
+};
+
+Calculation calculate(std::string_view voltage, std::string_view resistance1, std::string_view resistance2);
+
+// The message box text for a refusal, in UTF-8.
+std::string refusalMessage(Refusal refusal);
+
+// The greatest whole number not above the value, once the value is taken to the fifteen
+// significant digits a double holds faithfully: 1000 x 2.01 = 2009.9999999999998 counts as the
+// 2010 it stands for, while 3333.33 still gives 3333 and -333.33 gives -334.
+double compensatedFloor(double value);
+
+// The number's text cut to `width` characters. Where the cut would fall inside the whole-number
+// part, or inside an exponent, the value is written in a short exponent form instead, so the
+// text may lose decimals but never tells a wrong size.
+std::string shownText(double value, std::size_t width);
+
+} // namespace tavelo

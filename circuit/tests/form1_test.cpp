@@ -1,0 +1,164 @@
+#include "form1.h"
+#include "tavelo.h"
+#include "testing.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tavelo;
+using form::isShown;
+using form::testing::click;
+using form::testing::ScriptedDialogs;
+
+namespace {
+
+class CircuitWindow : public ::testing::Test {
+protected:
+    ScriptedDialogs dialogs;
+    form::Program program{title, version, endRule};
+    Form1& window = program.start<Form1>();
+
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&window)); }
+
+    void type(form::TextBox* box, const QString& text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    void calculate(const QString& u, const QString& r1, const QString& r2)
+    {
+        type(window.Text1, u);
+        type(window.Text2, r1);
+        type(window.Text3, r2);
+        click(window.Command1);
+    }
+    QStringList results() const
+    {
+        return {window.Text4->text(), window.Text5->text(), window.Text6->text(), window.Text7->text()};
+    }
+    bool resultsShown() const
+    {
+        const bool all = isShown(window.Text4) && isShown(window.Text5) && isShown(window.Text6) && isShown(window.Text7);
+        const bool none = !isShown(window.Text4) && !isShown(window.Text5) && !isShown(window.Text6) && !isShown(window.Text7);
+        EXPECT_TRUE(all || none) << "the four result boxes are shown or hidden together";
+        return all;
+    }
+    bool switchClosed() const
+    {
+        EXPECT_NE(isShown(window.Image1), isShown(window.Image2)) << "exactly one circuit drawing is shown";
+        return isShown(window.Image2);
+    }
+};
+
+TEST_F(CircuitWindow, StartsInTheInputStateWithFocusInTheVoltage)
+{
+    EXPECT_EQ(window.windowTitle(), "Paralelna veza otpornika - Rizezadidi pravila");
+    EXPECT_EQ(window.size(), QSize(540, 414));
+    EXPECT_EQ(window.Text1->geometry(), QRect(424, 24, 65, 25));
+    EXPECT_EQ(window.Frame1->title(), "Podaci");
+    EXPECT_FALSE(switchClosed());
+    EXPECT_FALSE(resultsShown());
+    EXPECT_TRUE(window.Text1->hasFocus());
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(window.Command1->hasFocus()) << "tab order Text1, Text2, Text3, Command1";
+
+    type(window.Text1, "123456789");
+    EXPECT_EQ(window.Text1->text(), "123456789") << "no typing limit before the first calculation";
+}
+
+TEST_F(CircuitWindow, CalculationShowsTheResultsAndClosesTheSwitch)
+{
+    calculate("10", "3", "7");
+    EXPECT_TRUE(switchClosed());
+    EXPECT_TRUE(resultsShown());
+    EXPECT_EQ(results(), (QStringList{"4.761", "3.333", "1.428", "2.1"}));
+
+    // A repeat recomputes from the boxes, and long texts are cut to six characters.
+    window.Text1->setText("1000");
+    window.Text2->setText("3");
+    window.Text3->setText("3");
+    click(window.Command1);
+    EXPECT_EQ(results(), (QStringList{"666.66", "333.33", "333.33", "1.5"}));
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(CircuitWindow, TypingLimitStaysAfterResetAndResetRestoresTheInputState)
+{
+    calculate("9", "1000", "3000");
+    EXPECT_EQ(results(), (QStringList{"0.012", "0.009", "0.003", "750"}));
+    window.Text2->setFocus();
+    QTest::keyClicks(window.Text2, "99");
+    EXPECT_EQ(window.Text2->text(), "10009") << "a sixth character is refused";
+    type(window.Text1, "1234567");
+    EXPECT_EQ(window.Text1->text(), "12345");
+
+    click(window.Command2);
+    EXPECT_EQ(window.Text1->text(), "");
+    EXPECT_EQ(window.Text2->text(), "");
+    EXPECT_EQ(window.Text3->text(), "");
+    EXPECT_FALSE(resultsShown());
+    EXPECT_FALSE(switchClosed());
+    EXPECT_TRUE(window.Text1->hasFocus());
+    QTest::keyClicks(window.Text1, "1234567");
+    EXPECT_EQ(window.Text1->text(), "12345") << "reset keeps the limit";
+}
+
+TEST_F(CircuitWindow, HugeResultsKeepTheirSizeInSixCharacters)
+{
+    calculate("99999", ".001", "1");
+    EXPECT_EQ(results(), (QStringList{"1E+8", "1E+8", "99999", "0"}));
+}
+
+TEST_F(CircuitWindow, RefusalsStopTheCalculationWithAMessageAndTheProgramGoesOn)
+{
+    const QString zero = "Otpori R1 i R2 moraju biti različiti od nule, a njihov zbir ne smije biti nula.";
+    const QString tooLarge = "Uneseni broj je prevelik.";
+
+    click(window.Command1); // all three empty: zero over zero
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].title, "greska");
+    EXPECT_EQ(dialogs.boxes[0].text, zero);
+    EXPECT_TRUE(switchClosed()) << "the switch closes before the numbers are read";
+    EXPECT_FALSE(resultsShown());
+    QTest::keyClicks(window.Text1, "1234567");
+    EXPECT_EQ(window.Text1->text(), "12345") << "the limits are set before the failure";
+
+    calculate("10", "4", "6");
+    const QStringList before = results();
+    const struct {
+        const char* u;
+        const char* r1;
+        const char* r2;
+        const QString& message;
+    } refused[] = {
+        {"10", "0", "5", zero}, {"10", "5", "", zero}, {"10", "4", "-4", zero}, {"10", "x", "5", zero},
+        {"1e400", "1", "1", tooLarge}, {"1", "1", "1e400", tooLarge},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(std::string(r.u) + " " + r.r1 + " " + r.r2);
+        const std::size_t boxes = dialogs.boxes.size();
+        calculate(r.u, r.r1, r.r2);
+        ASSERT_EQ(dialogs.boxes.size(), boxes + 1);
+        EXPECT_EQ(dialogs.boxes.back().text, r.message);
+        EXPECT_EQ(dialogs.boxes.back().title, "greska");
+        EXPECT_EQ(results(), before) << "no result box changes";
+    }
+    EXPECT_EQ(program.unhandledFailures(), 0);
+    EXPECT_FALSE(program.ended());
+    calculate("10", "3", "7");
+    EXPECT_EQ(results(), (QStringList{"4.761", "3.333", "1.428", "2.1"}));
+}
+
+TEST_F(CircuitWindow, ExitEndsTheProgramAtOnce)
+{
+    calculate("10", "3", "7");
+    click(window.Command3);
+    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(dialogs.boxes.empty()) << "no question asked";
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "total.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace wembro;
+using Outcome = ParallelRun::Outcome;
+
+namespace {
+
+// What a step shows: the total's text, or the way the run ends.
+std::string shown(const ParallelRun::Step& step)
+{
+    switch (step.outcome) {
+    case Outcome::Total: return step.total;
+    case Outcome::Stopped: return "(stop)";
+    case Outcome::ZeroConductance: return "(zero sum)";
+    case Outcome::NumberTooLarge: return "(too large)";
+    }
+    return "?";
+}
+
+TEST(ParallelRun, TotalAfterEveryAnswerUntilTheRunEnds)
+{
+    const struct {
+        const char* guards;
+        std::vector<const char*> answers;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"zero answer stops", {"2", "3", "0"}, {"2", "1.2", "(stop)"}},
+        {"empty answer stops; fifteen digits", {"1", "2", ""}, {"1", "0.666666666666667", "(stop)"}},
+        {"equal resistors", {"3", "3", "3", ""}, {"3", "1.5", "1", "(stop)"}},
+        {"leading number of the answer", {"10k", "4,7", "abc"}, {"10", "2.85714285714286", "(stop)"}},
+        {"negative and fractional accepted", {"-4", "0.5"}, {"-4", "0.571428571428571"}},
+        {"reciprocals cancel", {"2", "-2"}, {"2", "(zero sum)"}},
+        {"answer beyond double", {"5", "1e400"}, {"5", "(too large)"}},
+        {"reciprocal beyond double", {"1e-310"}, {"(too large)"}},
+        {"sum beyond double", {"1e-308", "1e-308"}, {"1E-308", "(too large)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.guards);
+        ParallelRun run;
+        std::vector<std::string> steps;
+        for (const char* answer : c.answers)
+            steps.push_back(shown(run.take(answer)));
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
+TEST(ParallelRun, TenResistorsFillTheRun)
+{
+    ParallelRun run;
+    std::string last;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(run.full());
+        last = shown(run.take("10"));
+    }
+    EXPECT_EQ(last, "1");
+    EXPECT_TRUE(run.full());
+}
+
+TEST(ParallelRun, FailureMessages)
+{
+    EXPECT_EQ(failureMessage(Outcome::ZeroConductance),
+              "Ukupni otpor se ne može izračunati: zbir recipročnih vrijednosti je nula.");
+    EXPECT_EQ(failureMessage(Outcome::NumberTooLarge), "Uneseni broj je prevelik.");
+    EXPECT_EQ(failureMessage(Outcome::Stopped), "");
+}
+
+} // namespace
