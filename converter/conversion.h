@@ -30,7 +30,7 @@ enum class Refusal {
 
 // A decimal number divided by the base again and again, one printed line per division.
 struct Divisions {
-    std::vector<std::string> lines; // " 6  : 2 =  3  (  0  )"
+    std::vector<std::string> lines;    // " 6  : 2 =  3  (  0  )"
     std::optional<std::string> digits; // the remainders from the last to the first, when accepted
     Refusal refusal = Refusal::None;
 };

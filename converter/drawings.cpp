@@ -39,7 +39,8 @@ QPainterPath fitted(const QPainterPath& path, const QRectF& box, Qt::Alignment h
 }
 
 // Letters with a dark edge, the edge drawn first so the fill stays full width.
-void drawEdgedText(QPainter& painter, const QPainterPath& path, const QColor& fill, const QColor& edge, qreal width)
+void drawEdgedText(QPainter& painter, const QPainterPath& path, const QColor& fill, const QColor& edge,
+                   qreal width)
 {
     painter.setPen(QPen(edge, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
@@ -68,7 +69,8 @@ QPainterPath heart(const QRectF& box)
     const qreal h = box.height();
     const QPointF o = box.topLeft();
     QPainterPath path(o + QPointF(w / 2, h));
-    path.cubicTo(o + QPointF(-w * 0.1, h * 0.55), o + QPointF(w * 0.1, -h * 0.1), o + QPointF(w / 2, h * 0.28));
+    path.cubicTo(o + QPointF(-w * 0.1, h * 0.55), o + QPointF(w * 0.1, -h * 0.1),
+                 o + QPointF(w / 2, h * 0.28));
     path.cubicTo(o + QPointF(w * 0.9, -h * 0.1), o + QPointF(w * 1.1, h * 0.55), o + QPointF(w / 2, h));
     return path;
 }
@@ -86,9 +88,12 @@ Picture computePicture()
                 painter.setPen(QPen(QColor(10, 25, 80), 1));
                 painter.setBrush(face);
                 painter.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
-                const QRectF textBox = r.adjusted(r.width() * 0.1, r.height() * 0.2, -r.width() * 0.1, -r.height() * 0.2);
-                drawEdgedText(painter, fitted(textPath(QStringLiteral("RAČUNAJ"), form::arial(12, form::Bold)), textBox),
-                              Qt::white, QColor(5, 15, 60), std::max(1.5, r.height() / 14));
+                const QRectF textBox =
+                    r.adjusted(r.width() * 0.1, r.height() * 0.2, -r.width() * 0.1, -r.height() * 0.2);
+                drawEdgedText(
+                    painter,
+                    fitted(textPath(QStringLiteral("RAČUNAJ"), form::arial(12, form::Bold)), textBox),
+                    Qt::white, QColor(5, 15, 60), std::max(1.5, r.height() / 14));
             }};
 }
 
@@ -101,9 +106,9 @@ Picture remainderArrow()
                 const qreal shaftLeft = r.center().x() - shaft / 2;
                 QPolygonF arrow;
                 arrow << QPointF(r.center().x(), r.top() + 1) << QPointF(r.right() - 1, r.top() + head)
-                      << QPointF(shaftLeft + shaft, r.top() + head) << QPointF(shaftLeft + shaft, r.bottom() - 1)
-                      << QPointF(shaftLeft, r.bottom() - 1) << QPointF(shaftLeft, r.top() + head)
-                      << QPointF(r.left() + 1, r.top() + head);
+                      << QPointF(shaftLeft + shaft, r.top() + head)
+                      << QPointF(shaftLeft + shaft, r.bottom() - 1) << QPointF(shaftLeft, r.bottom() - 1)
+                      << QPointF(shaftLeft, r.top() + head) << QPointF(r.left() + 1, r.top() + head);
                 painter.setPen(QPen(QColor(30, 90, 160), 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
                 painter.setBrush(QColor(170, 215, 245));
                 painter.drawPolygon(arrow);
@@ -111,9 +116,10 @@ Picture remainderArrow()
                 // The words run up the shaft, read from bottom to top.
                 QTransform upwards;
                 upwards.rotate(-90);
-                const QPainterPath words =
-                    upwards.map(textPath(QStringLiteral("PREPIŠEMO OSTATKE ODOZDO PREMA GORE"), form::arial(12, form::Bold)));
-                const QRectF along(shaftLeft + shaft * 0.15, r.top() + head + 4, shaft * 0.7, r.height() - head - 8);
+                const QPainterPath words = upwards.map(textPath(
+                    QStringLiteral("PREPIŠEMO OSTATKE ODOZDO PREMA GORE"), form::arial(12, form::Bold)));
+                const QRectF along(shaftLeft + shaft * 0.15, r.top() + head + 4, shaft * 0.7,
+                                   r.height() - head - 8);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(QColor(10, 30, 100));
                 painter.drawPath(fitted(words, along));
@@ -132,7 +138,7 @@ Picture formulaPicture(int base)
     const QString remark = base == 2 ? QStringLiteral(" ( a su cifre binarnog broja)")
                                      : QStringLiteral(" ( a su cifre oktalnog broja)");
     const std::vector<Run> runs = {
-        {"X", Line},         {"(" + b + ")", Index}, {" \u2192 X", Line}, {"(10)", Index},
+        {"X", Line},         {"(" + b + ")", Index}, {" \u2192 X", Line},    {"(10)", Index},
         {" = a", Line},      {"n", Index},           {" \u00d7 " + b, Line}, {"n\u22121", Power},
         {" +..... a", Line}, {"3", Index},           {" \u00d7 " + b, Line}, {"2", Power},
         {" + a", Line},      {"2", Index},           {" \u00d7 " + b, Line}, {"1", Power},
@@ -192,11 +198,13 @@ Picture creditBanner()
                 sky.setColorAt(0, QColor(235, 245, 255));
                 sky.setColorAt(1, QColor(150, 200, 240));
                 painter.fillRect(r, sky);
-                const QRectF textBox = r.adjusted(r.width() * 0.05, r.height() * 0.18, -r.width() * 0.05, -r.height() * 0.18);
+                const QRectF textBox =
+                    r.adjusted(r.width() * 0.05, r.height() * 0.18, -r.width() * 0.05, -r.height() * 0.18);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(QColor(20, 30, 80));
-                painter.drawPath(
-                    fitted(textPath(QStringLiteral("\u00ae Razvojni tim \u00ae"), form::timesNewRoman(12, form::BoldItalic)), textBox));
+                painter.drawPath(fitted(textPath(QStringLiteral("\u00ae Razvojni tim \u00ae"),
+                                                 form::timesNewRoman(12, form::BoldItalic)),
+                                        textBox));
             }};
 }
 
@@ -215,12 +223,18 @@ Picture programIcon()
                 const qreal w = r.width();
                 const qreal h = r.height();
                 const QPointF o = r.topLeft();
-                drawEdgedText(painter, fitted(textPath("1", digits), QRectF(o + QPointF(w * 0.1, h * 0.14), QSizeF(w * 0.34, h * 0.72))),
+                drawEdgedText(painter,
+                              fitted(textPath("1", digits),
+                                     QRectF(o + QPointF(w * 0.1, h * 0.14), QSizeF(w * 0.34, h * 0.72))),
                               Qt::black, QColor(255, 220, 0), edge * 2);
-                drawEdgedText(painter, fitted(textPath("2", digits), QRectF(o + QPointF(w * 0.52, h * 0.12), QSizeF(w * 0.3, h * 0.32))),
-                              Qt::black, QColor(255, 220, 0), edge * 1.5);
-                drawEdgedText(painter, fitted(textPath("3", digits), QRectF(o + QPointF(w * 0.52, h * 0.56), QSizeF(w * 0.3, h * 0.32))),
-                              Qt::black, QColor(255, 220, 0), edge * 1.5);
+                drawEdgedText(painter,
+                              fitted(textPath("2", digits),
+                                     QRectF(o + QPointF(w * 0.52, h * 0.12), QSizeF(w * 0.3, h * 0.32))),
+                              Qt::black, QColor(255, 220, 0), edge);
+                drawEdgedText(painter,
+                              fitted(textPath("3", digits),
+                                     QRectF(o + QPointF(w * 0.52, h * 0.56), QSizeF(w * 0.3, h * 0.32))),
+                              Qt::black, QColor(255, 220, 0), edge);
                 const QRectF bar(o + QPointF(w * 0.48, h * 0.48), QSizeF(w * 0.38, h * 0.05));
                 painter.setPen(QPen(QColor(255, 220, 0), edge));
                 painter.setBrush(Qt::black);

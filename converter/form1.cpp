@@ -64,22 +64,32 @@ Image* showing(const Picture& picture, const QString& description, Image* image)
     return image;
 }
 
+// A panel hides what lies beneath it: the flag and the printed text.
 Frame* captioned(const QColor& colour, Frame* frame)
 {
     frame->setCaptionColour(colour);
+    frame->setAutoFillBackground(true);
     return frame;
 }
 
 } // namespace
 
 Form1::Form1()
-    : Form({.name = "Form1", .caption = title, .width = 10830, .height = 5400, .kind = WindowKind::Main,
-            .centred = true, .font = msSansSerif(12), .icon = programIcon()})
+    : Form({.name = "Form1",
+            .caption = title,
+            .width = 10830,
+            .height = 5400,
+            .kind = WindowKind::Main,
+            .centred = true,
+            .font = msSansSerif(12),
+            .icon = programIcon()})
 {
     const Picture compute = computePicture();
     const QColor highlight = palette().color(QPalette::Highlight);
     const QFont heading = arial(12, Bold);
     const QFont digits = msSansSerif(13.5, Bold);
+
+    // clang-format off
 
     Picture1 = make<PicturePanel>(this, {.name = "Picture1", .place = {0, 4920, 10750, 460}, .accessible = "Statusna traka"});
     Label15 = centred(bordered(make<Label>(Picture1, {.name = "Label15", .place = {0, 0, 3855, 375}, .accessible = "Uputa", .font = heading, .foreground = Qt::white, .background = olive})));
@@ -124,6 +134,8 @@ Form1::Form1()
     Image3 = showing(formulaPicture(2), "X(2) u X(10) = a(n) puta 2 na n−1 + ... + a(3) puta 2 na 2 + a(2) puta 2 na 1 + a(1) puta 2 na 0, a su cifre binarnog broja", make<Image>(this, {.name = "Image3", .place = {1560, 4320, 12675, 495}, .accessible = "Formula binarnog broja", .visible = false}));
     Image4 = showing(formulaPicture(8), "X(8) u X(10) = a(n) puta 8 na n−1 + ... + a(3) puta 8 na 2 + a(2) puta 8 na 1 + a(1) puta 8 na 0, a su cifre oktalnog broja", make<Image>(this, {.name = "Image4", .place = {1200, 4320, 13215, 495}, .accessible = "Formula oktalnog broja", .visible = false}));
 
+    // clang-format on
+
     // A chosen panel covers the flag.
     Image5->stackUnder(Frame1);
 
@@ -147,16 +159,32 @@ Form1::Form1()
     onGotFocus(Text2, &Form1::Text2_GotFocus);
     onGotFocus(Text3, &Form1::Text3_GotFocus);
     onGotFocus(Text4, &Form1::Text4_GotFocus);
-    setTabOrder({Command4, Text1, Command1, Text2, Command2, Command3, Command5, Text3, Command6, Text4, Command7, Command8});
+    setTabOrder({Command4, Text1, Command1, Text2, Command2, Command3, Command5, Text3, Command6, Text4,
+                 Command7, Command8});
     Command4->setFocus();
 }
 
-void Form1::Form_Load() { Label13->setCaption(todayShortDate()); }
+void Form1::Form_Load()
+{
+    Label13->setCaption(todayShortDate());
+}
 
-void Form1::Command3_Click() { choosePanel(Frame1, Label2, Text1); }
-void Form1::Command4_Click() { choosePanel(Frame2, Label7, Text2); }
-void Form1::Command7_Click() { choosePanel(Frame3, Label4, Text3); }
-void Form1::Command8_Click() { choosePanel(Frame4, Label10, Text4); }
+void Form1::Command3_Click()
+{
+    choosePanel(Frame1, Label2, Text1);
+}
+void Form1::Command4_Click()
+{
+    choosePanel(Frame2, Label7, Text2);
+}
+void Form1::Command7_Click()
+{
+    choosePanel(Frame3, Label4, Text3);
+}
+void Form1::Command8_Click()
+{
+    choosePanel(Frame4, Label10, Text4);
+}
 
 void Form1::choosePanel(Frame* panel, Label* result, TextBox* input)
 {
@@ -199,8 +227,14 @@ bool Form1::showExpansion(const Expansion& expansion, Label* heading, Label* res
     return true;
 }
 
-void Form1::Command2_Click() { showDivisions(divideRepeatedly(Text2->text().toStdString(), 2), Label6, Label7); }
-void Form1::Command6_Click() { showDivisions(divideRepeatedly(Text4->text().toStdString(), 8), Label11, Label10); }
+void Form1::Command2_Click()
+{
+    showDivisions(divideRepeatedly(Text2->text().toStdString(), 2), Label6, Label7);
+}
+void Form1::Command6_Click()
+{
+    showDivisions(divideRepeatedly(Text4->text().toStdString(), 8), Label11, Label10);
+}
 
 void Form1::showDivisions(const Divisions& divisions, Label* heading, Label* result)
 {
@@ -224,24 +258,57 @@ void Form1::selectorPrompt(const Image* formula)
     Image4->setVisible(formula == Image4);
 }
 
-void Form1::Command3_GotFocus() { selectorPrompt(Image3); }
-void Form1::Command4_GotFocus() { selectorPrompt(nullptr); }
-void Form1::Command7_GotFocus() { selectorPrompt(Image4); }
-void Form1::Command8_GotFocus() { selectorPrompt(nullptr); }
+void Form1::Command3_GotFocus()
+{
+    selectorPrompt(Image3);
+}
+void Form1::Command4_GotFocus()
+{
+    selectorPrompt(nullptr);
+}
+void Form1::Command7_GotFocus()
+{
+    selectorPrompt(Image4);
+}
+void Form1::Command8_GotFocus()
+{
+    selectorPrompt(nullptr);
+}
 
-void Form1::Command1_GotFocus() { Label15->setCaption(QStringLiteral("Računaj")); }
-void Form1::Command2_GotFocus() { Label15->setCaption(QStringLiteral("Računaj")); }
-void Form1::Command5_GotFocus() { Label15->setCaption(QStringLiteral("Računaj")); }
+void Form1::Command1_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Računaj"));
+}
+void Form1::Command2_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Računaj"));
+}
+void Form1::Command5_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Računaj"));
+}
 void Form1::Command6_GotFocus()
 {
     Label15->setCaption(QStringLiteral("Računaj"));
     Image4->show();
 }
 
-void Form1::Text1_GotFocus() { Label15->setCaption(QStringLiteral("Unesite vrijednost")); }
-void Form1::Text2_GotFocus() { Label15->setCaption(QStringLiteral("Unesite vrijednost")); }
-void Form1::Text3_GotFocus() { Label15->setCaption(QStringLiteral("Unesite vrijednost")); }
-void Form1::Text4_GotFocus() { Label15->setCaption(QStringLiteral("Unesite vrijednost")); }
+void Form1::Text1_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Unesite vrijednost"));
+}
+void Form1::Text2_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Unesite vrijednost"));
+}
+void Form1::Text3_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Unesite vrijednost"));
+}
+void Form1::Text4_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Unesite vrijednost"));
+}
 
 namespace {
 

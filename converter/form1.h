@@ -41,7 +41,8 @@ private:
 
     void choosePanel(form::Frame* panel, form::Label* result, form::TextBox* input);
     void selectorPrompt(const form::Image* formula);
-    bool showExpansion(const Expansion& expansion, form::Label* heading, form::Label* result, const QString& message);
+    bool showExpansion(const Expansion& expansion, form::Label* heading, form::Label* result,
+                       const QString& message);
     void showDivisions(const Divisions& divisions, form::Label* heading, form::Label* result);
 
     form::PicturePanel* Picture1;
