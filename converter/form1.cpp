@@ -90,7 +90,6 @@ Form1::Form1()
     const QFont digits = msSansSerif(13.5, Bold);
 
     // clang-format off
-
     Picture1 = make<PicturePanel>(this, {.name = "Picture1", .place = {0, 4920, 10750, 460}, .accessible = "Statusna traka"});
     Label15 = centred(bordered(make<Label>(Picture1, {.name = "Label15", .place = {0, 0, 3855, 375}, .accessible = "Uputa", .font = heading, .foreground = Qt::white, .background = olive})));
     Image2 = showing(creditBanner(), "® Razvojni tim ®", make<Image>(Picture1, {.name = "Image2", .place = {3840, 0, 4935, 375}, .accessible = "Autori programa"}));
@@ -161,6 +160,7 @@ Form1::Form1()
     onGotFocus(Text4, &Form1::Text4_GotFocus);
     setTabOrder({Command4, Text1, Command1, Text2, Command2, Command3, Command5, Text3, Command6, Text4,
                  Command7, Command8});
+    // First in the keyboard order: it has the focus when the window opens.
     Command4->setFocus();
 }
 
