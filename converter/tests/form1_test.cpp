@@ -297,40 +297,53 @@ TEST_F(Converter, DecimalRefusalsKeepThePreviousResult)
 {
     struct Row {
         const char* guards;
+        const char* typed;
+        qsizetype lines;
+        bool arrow;
+    };
+    struct Panel {
         const char* selector;
         const char* input;
         const char* compute;
         const char* result;
-        qsizetype lines;
-        bool arrow;
+        std::vector<Row> rows;
     };
-    const Row rows[] = {
-        {"eleven binary digits", "Command4", "1024", "Command2", "Label7", 11, true},
-        {"every entry of the table", "Command4", "99999", "Command2", "Label7", 17, true},
-        {"more divisions than entries", "Command4", "2E5", "Command2", "Label7", 18, true},
-        {"negative", "Command4", "-5", "Command2", "Label7", 3, true},
-        {"beyond the whole-number range", "Command4", "9E99", "Command2", "Label7", 0, false},
-        {"negative octal", "Command8", "-8", "Command6", "Label10", 2, true},
-        {"octal digits beyond the range", "Command8", "3E8", "Command6", "Label10", 10, true},
-        {"octal below the range", "Command8", "-3E10", "Command6", "Label10", 0, false},
+    const Panel panels[] = {
+        {"Command4",
+         "Text2",
+         "Command2",
+         "Label7",
+         {{"eleven binary digits", "1024", 11, true},
+          {"every entry of the table", "99999", 17, true},
+          {"more divisions than entries", "2E5", 18, true},
+          {"negative", "-5", 3, true},
+          {"beyond the whole-number range", "9E99", 0, false}}},
+        {"Command8",
+         "Text4",
+         "Command6",
+         "Label10",
+         {{"negative octal", "-8", 2, true},
+          {"octal digits beyond the range", "3E8", 10, true},
+          {"octal below the range", "-3E10", 0, false}}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.guards);
-        // Start from a fresh panel with a known result and the arrow hidden.
-        convert(row.selector, row.selector == std::string("Command4") ? "Text2" : "Text4", "1", row.compute);
-        convert("Command3", "Text1", "1", "Command1");
-        click(row.selector);
-        label(row.result)->setCaption("1");
-        dialogs.boxes.clear();
+    for (const Panel& panel : panels)
+        for (const Row& row : panel.rows) {
+            SCOPED_TRACE(row.guards);
+            // The arrow hidden and a known result, so that what the refusal leaves shows.
+            convert("Command3", "Text1", "1", "Command1");
+            click(panel.selector);
+            label(panel.result)->setCaption("1");
+            dialogs.boxes.clear();
 
-        click(row.selector == std::string("Command4") ? "Text2" : "Text4");
-        QTest::keyClicks(QApplication::focusWidget(), row.input);
-        click(row.compute);
-        EXPECT_EQ(messages(), std::vector<QString>{rangeMessage});
-        EXPECT_EQ(window.printedLines().size(), row.lines);
-        EXPECT_EQ(shown("Image1"), row.arrow);
-        EXPECT_EQ(label(row.result)->caption(), "1");
-    }
+            click(panel.input);
+            QTest::keyClicks(box(panel.input), row.typed);
+            click(panel.compute);
+            EXPECT_EQ(messages(), std::vector<QString>{rangeMessage});
+            EXPECT_EQ(window.printedLines().size(), row.lines);
+            EXPECT_EQ(shown("Image1"), row.arrow);
+            EXPECT_TRUE(shown(panel.result));
+            EXPECT_EQ(label(panel.result)->caption(), "1");
+        }
 }
 
 TEST_F(Converter, DecimalToOctal)
