@@ -31,7 +31,7 @@ public:
     // its close box destroyed it.
     template <class W> W& window()
     {
-        QPointer<Form>& slot = windows_[std::type_index(typeid(W))];
+        QPointer<QWidget>& slot = windows_[std::type_index(typeid(W))];
         if (!slot) {
             auto* created = new W;
             slot = created;
@@ -81,7 +81,8 @@ private:
 
     QString title_;
     EndRule rule_;
-    std::map<std::type_index, QPointer<Form>> windows_;
+    // Held as widgets: a window announces its end from ~QWidget, when it is no longer a Form.
+    std::map<std::type_index, QPointer<QWidget>> windows_;
     const QObject* main_ = nullptr; // identity only: it may already be gone
     Program* previous_;
     bool ended_ = false;
