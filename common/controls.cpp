@@ -266,8 +266,11 @@ void Frame::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    if (captionColour_.isValid())
+    if (captionColour_.isValid()) {
         option.textColor = captionColour_;
+        // Some styles draw the caption in the palette's text colour and ignore textColor.
+        option.palette.setColor(QPalette::WindowText, captionColour_);
+    }
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 

@@ -1,8 +1,13 @@
 #include "form1.h"
 
-#include <QPainter>
-
+#include "conversion.h"
+#include "dialogs.h"
+#include "drawings.h"
+#include "program.h"
 #include "quillet.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
 
 namespace quillet {
 
@@ -10,22 +15,333 @@ using namespace form;
 
 namespace {
 
-Picture placeholderIcon()
+const QColor olive(64, 64, 0);
+const QString titleOfRefusals = QStringLiteral("greska");
+const QString binaryDigitsOnly = QStringLiteral("binarni brojevi mogu imati samo 0 i 1 kao cifre");
+const QString octalDigitsOnly = QStringLiteral("oktalni brojevi mogu imati cifre: 01234567");
+const QString decimalRange = QStringLiteral("unosite brojeve od 0 do 1023");
+
+Label* sizedToText(Label* label)
 {
-    return {{32, 32}, [](QPainter& painter, const QRectF& box) { painter.fillRect(box, QColor(0, 0, 255)); }};
+    label->setSizedToText(true);
+    return label;
+}
+
+Label* bordered(Label* label)
+{
+    label->setBordered(true);
+    return label;
+}
+
+Label* centred(Label* label)
+{
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+TextBox* limitedTo(int length, TextBox* box)
+{
+    box->setMaxLength(length);
+    return box;
+}
+
+Button* showing(const Picture& picture, Button* button)
+{
+    button->setPictures(picture);
+    return button;
+}
+
+Button* faced(const QColor& colour, Button* button)
+{
+    button->setFaceColour(colour);
+    return button;
+}
+
+Image* showing(const Picture& picture, const QString& description, Image* image)
+{
+    image->setPicture(picture);
+    image->setAccessibleDescription(description);
+    return image;
+}
+
+// A panel hides what lies beneath it: the flag and the printed text.
+Frame* captioned(const QColor& colour, Frame* frame)
+{
+    frame->setCaptionColour(colour);
+    frame->setAutoFillBackground(true);
+    return frame;
 }
 
 } // namespace
 
 Form1::Form1()
-    : Form({.name = "Form1", .caption = title, .width = 4800, .height = 1800, .icon = placeholderIcon()})
+    : Form({.name = "Form1",
+            .caption = title,
+            .width = 10830,
+            .height = 5400,
+            .kind = WindowKind::Main,
+            .centred = true,
+            .font = msSansSerif(12),
+            .icon = programIcon()})
 {
-    Label1 = make<Label>(this, {.name = "Label1", .place = {240, 240, 4320, 1200}, .text = "Program je u izradi."});
+    const Picture compute = computePicture();
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QFont heading = arial(12, Bold);
+    const QFont digits = msSansSerif(13.5, Bold);
+
+    // clang-format off
+    Picture1 = make<PicturePanel>(this, {.name = "Picture1", .place = {0, 4920, 10750, 460}, .accessible = "Statusna traka"});
+    Label15 = centred(bordered(make<Label>(Picture1, {.name = "Label15", .place = {0, 0, 3855, 375}, .accessible = "Uputa", .font = heading, .foreground = Qt::white, .background = olive})));
+    Image2 = showing(creditBanner(), "® Razvojni tim ®", make<Image>(Picture1, {.name = "Image2", .place = {3840, 0, 4935, 375}, .accessible = "Autori programa"}));
+    Label13 = centred(bordered(make<Label>(Picture1, {.name = "Label13", .place = {8760, 0, 1935, 375}, .accessible = "Današnji datum", .foreground = QColor(255, 255, 192), .background = olive})));
+    Command3 = faced(highlight, make<Button>(this, {.name = "Command3", .place = {3480, 3360, 3255, 375}, .text = "BINARNI U DEKADNI", .font = arial(12)}));
+    Command4 = faced(highlight, make<Button>(this, {.name = "Command4", .place = {7080, 3360, 3015, 375}, .text = "DEKADNI U BINARNI", .font = arial(12)}));
+    Command7 = faced(highlight, make<Button>(this, {.name = "Command7", .place = {3480, 3840, 3255, 375}, .text = "OKTALNI U DEKADNI", .font = arial(12)}));
+    Command8 = faced(highlight, make<Button>(this, {.name = "Command8", .place = {7080, 3840, 3015, 375}, .text = "DEKADNI U OKTALNI", .font = arial(12)}));
+
+    Frame1 = captioned(Qt::red, make<Frame>(this, {.name = "Frame1", .place = {3240, 480, 7455, 2775}, .text = "BINARNI U DEKADNI BROJ", .visible = false}));
+    Label1 = make<Label>(Frame1, {.name = "Label1", .place = {120, 360, 6735, 375}, .text = "UNESITE BINARNI BROJ (max 16 cifara) ZA KONVERZIJU", .font = heading});
+    Text1 = limitedTo(16, make<TextBox>(Frame1, {.name = "Text1", .place = {120, 960, 4215, 615}, .accessible = "Binarni broj", .font = digits}));
+    Command1 = showing(compute, make<Button>(Frame1, {.name = "Command1", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"}));
+    Label3 = sizedToText(make<Label>(Frame1, {.name = "Label3", .place = {120, 1920, 3315, 300}, .text = "DEKADNA VRIJEDNOST JE:", .visible = false}));
+    Label2 = bordered(sizedToText(make<Label>(Frame1, {.name = "Label2", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .visible = false})));
+
+    Frame2 = captioned(Qt::blue, make<Frame>(this, {.name = "Frame2", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U BINARNI BROJ", .visible = false}));
+    Label5 = make<Label>(Frame2, {.name = "Label5", .place = {120, 360, 6975, 375}, .text = "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU", .font = heading});
+    Text2 = limitedTo(5, make<TextBox>(Frame2, {.name = "Text2", .place = {240, 840, 2175, 615}, .accessible = "Dekadni broj", .font = digits}));
+    Command2 = showing(compute, make<Button>(Frame2, {.name = "Command2", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"}));
+    Label6 = sizedToText(make<Label>(Frame2, {.name = "Label6", .place = {240, 2040, 3195, 300}, .text = "BINARNA VRIJEDNOST JE:", .visible = false}));
+    Label7 = bordered(sizedToText(make<Label>(Frame2, {.name = "Label7", .place = {3480, 1920, 165, 420}, .accessible = "Binarna vrijednost", .font = digits, .visible = false})));
+
+    Frame3 = captioned(Qt::red, make<Frame>(this, {.name = "Frame3", .place = {3240, 480, 7455, 2775}, .text = "OKTALNI U DEKADNI BROJ", .visible = false}));
+    Label9 = make<Label>(Frame3, {.name = "Label9", .place = {120, 360, 6975, 375}, .text = "UNESITE OKTALNI BROJ  ZA KONVERZIJU", .font = heading});
+    Text3 = limitedTo(16, make<TextBox>(Frame3, {.name = "Text3", .place = {120, 960, 4215, 615}, .accessible = "Oktalni broj", .font = digits}));
+    Command5 = showing(compute, make<Button>(Frame3, {.name = "Command5", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"}));
+    Label8 = sizedToText(make<Label>(Frame3, {.name = "Label8", .place = {120, 1920, 3315, 300}, .text = "DEKADNA VRIJEDNOST JE:", .visible = false}));
+    Label4 = bordered(sizedToText(make<Label>(Frame3, {.name = "Label4", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .visible = false})));
+
+    Frame4 = captioned(Qt::blue, make<Frame>(this, {.name = "Frame4", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U OKTALNI BROJ", .visible = false}));
+    Label12 = make<Label>(Frame4, {.name = "Label12", .place = {120, 360, 6975, 375}, .text = "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU", .font = heading});
+    Text4 = limitedTo(5, make<TextBox>(Frame4, {.name = "Text4", .place = {240, 840, 2175, 615}, .accessible = "Dekadni broj", .font = digits}));
+    Command6 = showing(compute, make<Button>(Frame4, {.name = "Command6", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"}));
+    // The heading names the octal result, not a binary one.
+    Label11 = sizedToText(make<Label>(Frame4, {.name = "Label11", .place = {240, 2040, 3195, 300}, .text = "OKTALNA VRIJEDNOST JE:", .visible = false}));
+    Label10 = bordered(sizedToText(make<Label>(Frame4, {.name = "Label10", .place = {3480, 1920, 165, 420}, .accessible = "Oktalna vrijednost", .font = digits, .visible = false})));
+
+    Image5 = showing(flagPicture(), "Zastava Bosne i Hercegovine: plavo polje, žuti trokut i niz bijelih zvijezda", make<Image>(this, {.name = "Image5", .place = {3720, 480, 6135, 2775}, .accessible = "Zastava"}));
+    Image1 = showing(remainderArrow(), "Strelica prema gore: prepišemo ostatke odozdo prema gore", make<Image>(this, {.name = "Image1", .place = {2760, 0, 495, 3615}, .accessible = "Strelica ostataka", .visible = false}));
+    Image3 = showing(formulaPicture(2), "X(2) u X(10) = a(n) puta 2 na n−1 + ... + a(3) puta 2 na 2 + a(2) puta 2 na 1 + a(1) puta 2 na 0, a su cifre binarnog broja", make<Image>(this, {.name = "Image3", .place = {1560, 4320, 12675, 495}, .accessible = "Formula binarnog broja", .visible = false}));
+    Image4 = showing(formulaPicture(8), "X(8) u X(10) = a(n) puta 8 na n−1 + ... + a(3) puta 8 na 2 + a(2) puta 8 na 1 + a(1) puta 8 na 0, a su cifre oktalnog broja", make<Image>(this, {.name = "Image4", .place = {1200, 4320, 13215, 495}, .accessible = "Formula oktalnog broja", .visible = false}));
+
+    // clang-format on
+
+    // A chosen panel covers the flag.
+    Image5->stackUnder(Frame1);
+
+    onClick(Command1, &Form1::Command1_Click);
+    onClick(Command2, &Form1::Command2_Click);
+    onClick(Command3, &Form1::Command3_Click);
+    onClick(Command4, &Form1::Command4_Click);
+    onClick(Command5, &Form1::Command5_Click);
+    onClick(Command6, &Form1::Command6_Click);
+    onClick(Command7, &Form1::Command7_Click);
+    onClick(Command8, &Form1::Command8_Click);
+    onGotFocus(Command1, &Form1::Command1_GotFocus);
+    onGotFocus(Command2, &Form1::Command2_GotFocus);
+    onGotFocus(Command3, &Form1::Command3_GotFocus);
+    onGotFocus(Command4, &Form1::Command4_GotFocus);
+    onGotFocus(Command5, &Form1::Command5_GotFocus);
+    onGotFocus(Command6, &Form1::Command6_GotFocus);
+    onGotFocus(Command7, &Form1::Command7_GotFocus);
+    onGotFocus(Command8, &Form1::Command8_GotFocus);
+    onGotFocus(Text1, &Form1::Text1_GotFocus);
+    onGotFocus(Text2, &Form1::Text2_GotFocus);
+    onGotFocus(Text3, &Form1::Text3_GotFocus);
+    onGotFocus(Text4, &Form1::Text4_GotFocus);
+    setTabOrder({Command4, Text1, Command1, Text2, Command2, Command3, Command5, Text3, Command6, Text4,
+                 Command7, Command8});
+    // First in the keyboard order: it has the focus when the window opens.
+    Command4->setFocus();
 }
+
+void Form1::Form_Load()
+{
+    Label13->setCaption(todayShortDate());
+}
+
+void Form1::Command3_Click()
+{
+    choosePanel(Frame1, Label2, Text1);
+}
+void Form1::Command4_Click()
+{
+    choosePanel(Frame2, Label7, Text2);
+}
+void Form1::Command7_Click()
+{
+    choosePanel(Frame3, Label4, Text3);
+}
+void Form1::Command8_Click()
+{
+    choosePanel(Frame4, Label10, Text4);
+}
+
+void Form1::choosePanel(Frame* panel, Label* result, TextBox* input)
+{
+    cls();
+    result->setCaption({});
+    input->setText({});
+    panel->show();
+    for (Frame* other : {Frame1, Frame2, Frame3, Frame4})
+        if (other != panel)
+            other->hide();
+}
+
+void Form1::Command1_Click()
+{
+    cls();
+    Image1->hide();
+    showExpansion(expandDigits(Text1->text().toStdString(), 2), Label3, Label2, binaryDigitsOnly);
+}
+
+void Form1::Command5_Click()
+{
+    cls();
+    // The arrow goes only once the octal digits have all been taken.
+    if (showExpansion(expandDigits(Text3->text().toStdString(), 8), Label8, Label4, octalDigitsOnly))
+        Image1->hide();
+}
+
+bool Form1::showExpansion(const Expansion& expansion, Label* heading, Label* result, const QString& message)
+{
+    heading->show();
+    if (expansion.value) {
+        result->setCaption(QString::fromStdString(*expansion.value));
+        result->show();
+    }
+    if (expansion.wrongDigit) {
+        messageBox(message, titleOfRefusals);
+        return false;
+    }
+    print({QString::fromStdString(expansion.line)});
+    return true;
+}
+
+void Form1::Command2_Click()
+{
+    showDivisions(divideRepeatedly(Text2->text().toStdString(), 2), Label6, Label7);
+}
+void Form1::Command6_Click()
+{
+    showDivisions(divideRepeatedly(Text4->text().toStdString(), 8), Label11, Label10);
+}
+
+void Form1::showDivisions(const Divisions& divisions, Label* heading, Label* result)
+{
+    heading->show();
+    result->show();
+    cls();
+    for (const std::string& line : divisions.lines)
+        print({QString::fromStdString(line)});
+    if (divisions.refusal != Refusal::BeforeDividing)
+        Image1->show();
+    if (divisions.digits)
+        result->setCaption(QString::fromStdString(*divisions.digits));
+    else
+        messageBox(decimalRange, titleOfRefusals);
+}
+
+void Form1::selectorPrompt(const Image* formula)
+{
+    Label15->setCaption(QStringLiteral("Odaberite opciju"));
+    Image3->setVisible(formula == Image3);
+    Image4->setVisible(formula == Image4);
+}
+
+void Form1::Command3_GotFocus()
+{
+    selectorPrompt(Image3);
+}
+void Form1::Command4_GotFocus()
+{
+    selectorPrompt(nullptr);
+}
+void Form1::Command7_GotFocus()
+{
+    selectorPrompt(Image4);
+}
+void Form1::Command8_GotFocus()
+{
+    selectorPrompt(nullptr);
+}
+
+void Form1::Command1_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Računaj"));
+}
+void Form1::Command2_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Računaj"));
+}
+void Form1::Command5_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Računaj"));
+}
+void Form1::Command6_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Računaj"));
+    Image4->show();
+}
+
+void Form1::Text1_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Unesite vrijednost"));
+}
+void Form1::Text2_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Unesite vrijednost"));
+}
+void Form1::Text3_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Unesite vrijednost"));
+}
+void Form1::Text4_GotFocus()
+{
+    Label15->setCaption(QStringLiteral("Unesite vrijednost"));
+}
+
+namespace {
+
+// Lets the window system activate the window, so its first control takes the focus as it
+// does for a user; bounded, in case no window system activates anything.
+void showActive(Form1& window)
+{
+    Program::current().show(window);
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isActiveWindow() && waited.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
+}
+
+} // namespace
 
 void snapshots(SnapshotSink& sink)
 {
-    sink.take("Form1", Program::current().window<Form1>());
+    Form1& window = Program::current().window<Form1>();
+    showActive(window);
+    sink.take("Form1", window);
+
+    auto* select = window.findChild<Button*>("Command4");
+    auto* input = window.findChild<TextBox*>("Text2");
+    auto* compute = window.findChild<Button*>("Command2");
+    select->click();
+    input->setFocus();
+    input->setText("6");
+    compute->setFocus();
+    compute->click();
+    QApplication::processEvents();
+    sink.take("Form1-binary6", window);
 }
 
 } // namespace quillet

@@ -382,4 +382,21 @@ TEST(ButtonPainting, LongCaptionWrapsAtItsBlanks)
     EXPECT_GE(ink.left(), 4) << "nothing cut at the left edge";
 }
 
+TEST(FrameCaption, DrawnInItsOwnColourWhateverTheStyle)
+{
+    Frame frame;
+    frame.setCaption("CRVENI NASLOV");
+    frame.setFont(msSansSerif(12, Bold));
+    frame.resize(300, 100);
+    frame.setCaptionColour(QColor(255, 0, 0));
+    const QImage image = frame.grab().toImage();
+    bool red = false;
+    for (int y = 0; y < 30 && !red; ++y)
+        for (int x = 0; x < image.width() && !red; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            red = pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
+        }
+    EXPECT_TRUE(red) << "no red in the caption's row";
+}
+
 } // namespace

@@ -1,0 +1,175 @@
+#include "conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace quillet;
+
+namespace {
+
+// Written with · for each blank, so the blanks of the printed working can be seen and counted.
+std::string blanks(std::string text)
+{
+    std::string shown;
+    for (char c : text)
+        shown += c == ' ' ? std::string("·") : std::string(1, c);
+    return shown;
+}
+
+struct ExpansionCase {
+    const char* guards;
+    const char* input;
+    int base;
+    std::optional<std::string> value;
+    bool wrongDigit;
+    const char* line; // with · for blanks; empty when nothing is printed
+};
+
+const ExpansionCase expansionCases[] = {
+    {"worked binary example", "1101", 2, "13", false, "·8··+··4··+··0··+··1··=··13·"},
+    {"empty input prints a lone zero", "", 2, std::nullopt, false, "·0··=··0·"},
+    {"single digit has no plus", "1", 2, "1", false, "·1··=··1·"},
+    {"leading zeros are printed as terms", "0001", 2, "1", false, "·0··+··0··+··0··+··1··=··1·"},
+    {"wrong digit keeps the digits right of it", "1021", 2, "1", true, ""},
+    {"wrong rightmost digit takes nothing", "2", 2, std::nullopt, true, ""},
+    {"letter is refused like a wrong digit", "1a1", 2, "1", true, ""},
+    {"blank is refused", "1 ", 2, std::nullopt, true, ""},
+    {"sign is refused", "-1", 2, "1", true, ""},
+    {"point is refused", "1.0", 2, "0", true, ""},
+    {"non-latin letter is refused", "1\xc4\x8d", 2, std::nullopt, true, ""},
+    {"worked octal example", "777", 8, "511", false, "·448··+··56··+··7··=··511·"},
+    {"octal 17", "17", 8, "15", false, "·8··+··7··=··15·"},
+    {"octal 8 refused after the 7", "78", 8, std::nullopt, true, ""},
+    {"octal 9 refused", "193", 8, "3", true, ""},
+    {"octal empty input", "", 8, std::nullopt, false, "·0··=··0·"},
+};
+
+TEST(Expansion, TableOfCases)
+{
+    for (const ExpansionCase& c : expansionCases) {
+        SCOPED_TRACE(c.guards);
+        const Expansion e = expandDigits(c.input, c.base);
+        EXPECT_EQ(e.value, c.value);
+        EXPECT_EQ(e.wrongDigit, c.wrongDigit);
+        EXPECT_EQ(blanks(e.line), c.line);
+    }
+}
+
+TEST(Expansion, SixteenDigitsKeepEveryDigitOfTheSum)
+{
+    const Expansion ones = expandDigits(std::string(16, '1'), 2);
+    EXPECT_EQ(ones.value, "65535");
+    EXPECT_TRUE(blanks(ones.line).starts_with("·32768··+··16384··+·"));
+    EXPECT_TRUE(blanks(ones.line).ends_with("·1··=··65535·"));
+
+    const Expansion sevens = expandDigits(std::string(16, '7'), 8);
+    EXPECT_EQ(sevens.value, "281474976710655");
+    EXPECT_TRUE(blanks(sevens.line).starts_with("·246290604621824··+·"));
+    EXPECT_TRUE(blanks(sevens.line).ends_with("·7··=··281474976710655·"));
+}
+
+struct DivisionCase {
+    const char* guards;
+    const char* input;
+    int base;
+    std::vector<std::string> lines; // with · for blanks
+    std::optional<std::string> digits;
+    Refusal refusal;
+};
+
+const DivisionCase divisionCases[] = {
+    {"worked binary example",
+     "6",
+     2,
+     {"·6··:·2·=··3··(··0··)", "·3··:·2·=··1··(··1··)", "·1··:·2·=··0··(··1··)"},
+     "110",
+     Refusal::None},
+    {"empty input gives zero", "", 2, {}, "0", Refusal::None},
+    {"text without a number gives zero", "abc", 2, {}, "0", Refusal::None},
+    {"zero", "0", 2, {}, "0", Refusal::None},
+    {"one", "1", 2, {"·1··:·2·=··0··(··1··)"}, "1", Refusal::None},
+    {"leading number only",
+     "12abc",
+     2,
+     {"·12··:·2·=··6··(··0··)", "·6··:·2·=··3··(··0··)", "·3··:·2·=··1··(··1··)", "·1··:·2·=··0··(··1··)"},
+     "1100",
+     Refusal::None},
+    {"half rounds down to even",
+     "2.5",
+     2,
+     {"·2.5··:·2·=··1··(··0··)", "·1··:·2·=··0··(··1··)"},
+     "10",
+     Refusal::None},
+    {"half rounds up to even",
+     "3.5",
+     2,
+     {"·3.5··:·2·=··2··(··0··)", "·2··:·2·=··1··(··0··)", "·1··:·2·=··0··(··1··)"},
+     "100",
+     Refusal::None},
+    {"negative prints its divisions, then is refused",
+     "-5",
+     2,
+     {"-5··:·2·=·-2··(·-1··)", "-2··:·2·=·-1··(··0··)", "-1··:·2·=··0··(·-1··)"},
+     std::nullopt,
+     Refusal::AfterDividing},
+    {"worked octal example", "8", 8, {"·8··:·8·=··1··(··0··)", "·1··:·8·=··0··(··1··)"}, "10", Refusal::None},
+    {"negative octal",
+     "-8",
+     8,
+     {"-8··:·8·=·-1··(··0··)", "-1··:·8·=··0··(·-1··)"},
+     std::nullopt,
+     Refusal::AfterDividing},
+    {"beyond the whole-number range: nothing printed", "9E99", 2, {}, std::nullopt, Refusal::BeforeDividing},
+    {"beyond the range below zero", "-3E10", 8, {}, std::nullopt, Refusal::BeforeDividing},
+    {"beyond the range of a double", "9E999", 2, {}, std::nullopt, Refusal::BeforeDividing},
+};
+
+TEST(Divisions, TableOfCases)
+{
+    for (const DivisionCase& c : divisionCases) {
+        SCOPED_TRACE(c.guards);
+        const Divisions d = divideRepeatedly(c.input, c.base);
+        std::vector<std::string> shown;
+        for (const std::string& line : d.lines)
+            shown.push_back(blanks(line));
+        EXPECT_EQ(shown, c.lines);
+        EXPECT_EQ(d.digits, c.digits);
+        EXPECT_EQ(d.refusal, c.refusal);
+    }
+}
+
+struct LimitCase {
+    const char* guards;
+    const char* input;
+    int base;
+    std::size_t lineCount;
+    std::optional<std::string> digits;
+};
+
+// Where the digits stop fitting, and how many divisions are printed on the way.
+const LimitCase limitCases[] = {
+    {"largest binary", "1023", 2, 10, "1111111111"},
+    {"eleven binary digits overflow", "1024", 2, 11, std::nullopt},
+    {"seventeen divisions fill the table", "99999", 2, 17, std::nullopt},
+    {"more divisions than the table holds", "2E5", 2, 18, std::nullopt},
+    {"largest five-character octal", "99999", 8, 6, "303237"},
+    {"octal 1023", "1023", 8, 4, "1777"},
+    {"largest octal that fits", "295600127", 8, 10, "2147477777"},
+    {"first octal that does not fit", "295600128", 8, 10, std::nullopt},
+    {"octal beyond the digits' range", "3E8", 8, 10, std::nullopt},
+};
+
+TEST(Divisions, LimitsOfTheDigits)
+{
+    for (const LimitCase& c : limitCases) {
+        SCOPED_TRACE(c.guards);
+        const Divisions d = divideRepeatedly(c.input, c.base);
+        EXPECT_EQ(d.lines.size(), c.lineCount);
+        EXPECT_EQ(d.digits, c.digits);
+        EXPECT_EQ(d.refusal, c.digits ? Refusal::None : Refusal::AfterDividing);
+    }
+    EXPECT_EQ(blanks(divideRepeatedly("1023", 2).lines.front()), "·1023··:·2·=··511··(··1··)");
+}
+
+} // namespace

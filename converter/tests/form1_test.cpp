@@ -1,0 +1,364 @@
+#include "form1.h"
+#include "quillet.h"
+#include "testing.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace form;
+using form::testing::ScriptedDialogs;
+using quillet::Form1;
+
+namespace {
+
+const QString binaryMessage = "binarni brojevi mogu imati samo 0 i 1 kao cifre";
+const QString octalMessage = "oktalni brojevi mogu imati cifre: 01234567";
+const QString rangeMessage = "unosite brojeve od 0 do 1023";
+
+// Printed lines with · for each blank, as the working is written out by hand.
+QStringList blanks(QStringList lines)
+{
+    for (QString& line : lines)
+        line.replace(' ', QChar(0xb7));
+    return lines;
+}
+
+class Converter : public ::testing::Test {
+protected:
+    ScriptedDialogs dialogs;
+    Program program{quillet::title, quillet::version, quillet::endRule};
+    Form1& window = program.start<Form1>();
+
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&window)); }
+    void TearDown() override { EXPECT_EQ(program.unhandledFailures(), 0); }
+
+    template <class W> W* get(const char* name)
+    {
+        W* control = form::testing::find<W>(window, name);
+        if (!control)
+            throw std::logic_error(std::string("no control ") + name);
+        return control;
+    }
+    Label* label(const char* name) { return get<Label>(name); }
+    Button* button(const char* name) { return get<Button>(name); }
+    TextBox* box(const char* name) { return get<TextBox>(name); }
+    bool shown(const char* name) { return isShown(get<QWidget>(name)); }
+    QString prompt() { return label("Label15")->caption(); }
+    void click(const char* name) { form::testing::click(get<QWidget>(name)); }
+
+    // What a pupil does: choose the panel, type into its box, press its compute button.
+    void convert(const char* selector, const char* input, const QString& text, const char* compute)
+    {
+        click(selector);
+        click(input);
+        QTest::keyClicks(box(input), text);
+        click(compute);
+    }
+    QStringList printed() { return blanks(window.printedLines()); }
+    std::vector<QString> messages()
+    {
+        std::vector<QString> texts;
+        for (const auto& box : dialogs.boxes) {
+            EXPECT_EQ(box.title, "greska");
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
+};
+
+TEST_F(Converter, StartsWithThePromptTheDateAndTheFlag)
+{
+    EXPECT_EQ(window.windowTitle(), "Quillet");
+    EXPECT_EQ(window.size(), QSize(722, 360));
+    EXPECT_EQ(prompt(), "Odaberite opciju");
+    EXPECT_EQ(label("Label13")->caption(), todayShortDate());
+    EXPECT_TRUE(button("Command4")->hasFocus());
+    for (const char* hidden : {"Frame1", "Frame2", "Frame3", "Frame4", "Image1", "Image3", "Image4"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_TRUE(shown("Image5"));
+    EXPECT_TRUE(window.printedLines().isEmpty());
+}
+
+TEST_F(Converter, SelectorShowsItsPanelEmptyAndLeavesTheOthersText)
+{
+    struct Row {
+        const char* selector;
+        const char* panel;
+        const char* input;
+        const char* result;
+    };
+    const Row rows[] = {
+        {"Command3", "Frame1", "Text1", "Label2"},
+        {"Command4", "Frame2", "Text2", "Label7"},
+        {"Command7", "Frame3", "Text3", "Label4"},
+        {"Command8", "Frame4", "Text4", "Label10"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.selector);
+        for (const Row& other : rows) {
+            box(other.input)->setText("101");
+            label(other.result)->setCaption("5");
+        }
+        window.print({"trag"});
+        click(row.selector);
+        EXPECT_TRUE(window.printedLines().isEmpty());
+        EXPECT_TRUE(button(row.selector)->hasFocus()) << "the clicked selector keeps the focus";
+        for (const Row& other : rows) {
+            const bool chosen = &other == &row;
+            EXPECT_EQ(shown(other.panel), chosen) << other.panel;
+            EXPECT_EQ(box(other.input)->text(), chosen ? "" : "101") << other.input;
+            EXPECT_EQ(label(other.result)->caption(), chosen ? "" : "5") << other.result;
+        }
+        // Choosing the panel already in view empties it again.
+        box(row.input)->setText("11");
+        click(row.selector);
+        EXPECT_TRUE(shown(row.panel));
+        EXPECT_EQ(box(row.input)->text(), "");
+    }
+}
+
+TEST_F(Converter, ReselectingKeepsTheResultShownButEmptyAndTheArrowInView)
+{
+    convert("Command4", "Text2", "6", "Command2");
+    ASSERT_TRUE(shown("Image1"));
+    click("Command4");
+    EXPECT_TRUE(shown("Label6"));
+    EXPECT_TRUE(shown("Label7"));
+    EXPECT_EQ(label("Label7")->caption(), "");
+    EXPECT_TRUE(shown("Image1"));
+    EXPECT_TRUE(window.printedLines().isEmpty());
+}
+
+TEST_F(Converter, TabWalkPromptsAndSwapsTheFormulas)
+{
+    struct Step {
+        const char* focused;
+        bool binaryFormula;
+        bool octalFormula;
+    };
+    const Step walk[] = {
+        {"Command3", true, false},  {"Command7", false, true}, {"Command8", false, false},
+        {"Command4", false, false}, {"Command3", true, false},
+    };
+    for (const Step& step : walk) {
+        SCOPED_TRACE(step.focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(button(step.focused)->hasFocus());
+        EXPECT_EQ(prompt(), "Odaberite opciju");
+        EXPECT_EQ(shown("Image3"), step.binaryFormula);
+        EXPECT_EQ(shown("Image4"), step.octalFormula);
+    }
+}
+
+TEST_F(Converter, PromptsFollowTheMouseIntoBoxesAndComputeButtons)
+{
+    click("Command3");
+    click("Text1");
+    EXPECT_EQ(prompt(), "Unesite vrijednost");
+    EXPECT_TRUE(shown("Image3")) << "the input box leaves the formula";
+    click("Command1");
+    EXPECT_EQ(prompt(), "Računaj");
+    EXPECT_TRUE(shown("Image3")) << "the compute button leaves the formula";
+
+    click("Command7");
+    click("Command5");
+    EXPECT_EQ(prompt(), "Računaj");
+    EXPECT_TRUE(shown("Image4"));
+
+    click("Command4");
+    click("Command2");
+    EXPECT_EQ(prompt(), "Računaj");
+    EXPECT_FALSE(shown("Image3"));
+    EXPECT_FALSE(shown("Image4"));
+
+    // The decimal-to-octal compute button brings the octal formula back.
+    click("Command8");
+    EXPECT_FALSE(shown("Image4"));
+    click("Text4");
+    EXPECT_EQ(prompt(), "Unesite vrijednost");
+    click("Command6");
+    EXPECT_EQ(prompt(), "Računaj");
+    EXPECT_TRUE(shown("Image4"));
+    EXPECT_FALSE(shown("Image3"));
+}
+
+TEST_F(Converter, TypingStopsAtEachBoxsLimit)
+{
+    struct Row {
+        const char* selector;
+        const char* input;
+        int limit;
+    };
+    for (const Row& row : {Row{"Command3", "Text1", 16}, Row{"Command4", "Text2", 5},
+                           Row{"Command7", "Text3", 16}, Row{"Command8", "Text4", 5}}) {
+        SCOPED_TRACE(row.input);
+        click(row.selector);
+        click(row.input);
+        QTest::keyClicks(box(row.input), QString(20, '7'));
+        EXPECT_EQ(box(row.input)->text(), QString(row.limit, '7'));
+    }
+}
+
+TEST_F(Converter, BinaryToDecimalPrintsTheSumAndHidesTheArrow)
+{
+    convert("Command4", "Text2", "2", "Command2");
+    ASSERT_TRUE(shown("Image1"));
+    convert("Command3", "Text1", "1101", "Command1");
+    EXPECT_EQ(printed(), QStringList{"·8··+··4··+··0··+··1··=··13·"});
+    EXPECT_TRUE(shown("Label3"));
+    EXPECT_TRUE(shown("Label2"));
+    EXPECT_EQ(label("Label2")->caption(), "13");
+    EXPECT_EQ(label("Label2")->size(), label("Label2")->sizeHint()) << "sized to its text";
+    EXPECT_FALSE(shown("Image1"));
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    convert("Command3", "Text1", "1111111111111111", "Command1");
+    EXPECT_EQ(label("Label2")->caption(), "65535");
+    EXPECT_EQ(label("Label2")->size(), label("Label2")->sizeHint());
+}
+
+TEST_F(Converter, BinaryRefusesAWrongDigitWithTheDigitsRightOfItShown)
+{
+    convert("Command4", "Text2", "2", "Command2");
+    struct Row {
+        const char* input;
+        const char* shownValue;
+    };
+    for (const Row& row : {Row{"1021", "1"}, Row{"x1", "1"}, Row{"1 1", "1"}}) {
+        SCOPED_TRACE(row.input);
+        dialogs.boxes.clear();
+        convert("Command3", "Text1", row.input, "Command1");
+        EXPECT_EQ(messages(), std::vector<QString>{binaryMessage});
+        EXPECT_TRUE(window.printedLines().isEmpty());
+        EXPECT_EQ(label("Label2")->caption(), row.shownValue);
+        EXPECT_FALSE(shown("Image1")) << "hidden before the digits are read";
+    }
+    // A refused rightmost digit leaves the caption the label had.
+    label("Label2")->setCaption("7");
+    click("Text1");
+    QTest::keyClicks(box("Text1"), "2");
+    click("Command1");
+    EXPECT_EQ(label("Label2")->caption(), "7");
+}
+
+TEST_F(Converter, EmptyBinaryInputPrintsALoneZeroAndLeavesTheResult)
+{
+    click("Command3");
+    click("Command1");
+    EXPECT_EQ(printed(), QStringList{"·0··=··0·"});
+    EXPECT_TRUE(shown("Label3"));
+    EXPECT_FALSE(shown("Label2"));
+}
+
+TEST_F(Converter, OctalToDecimalHidesTheArrowOnlyWhenItSucceeds)
+{
+    convert("Command8", "Text4", "8", "Command6");
+    ASSERT_TRUE(shown("Image1"));
+    convert("Command7", "Text3", "17", "Command5");
+    EXPECT_EQ(printed(), QStringList{"·8··+··7··=··15·"});
+    EXPECT_EQ(label("Label4")->caption(), "15");
+    EXPECT_TRUE(shown("Label8"));
+    EXPECT_FALSE(shown("Image1"));
+
+    convert("Command8", "Text4", "8", "Command6");
+    click("Text3");
+    QTest::keyClicks(box("Text3"), "78");
+    click("Command5");
+    EXPECT_EQ(messages(), std::vector<QString>{octalMessage});
+    EXPECT_TRUE(window.printedLines().isEmpty());
+    EXPECT_TRUE(shown("Image1")) << "a refused digit leaves the arrow";
+    EXPECT_EQ(label("Label4")->caption(), "15") << "the refused digit was the rightmost";
+
+    box("Text3")->setText("");
+    click("Command5");
+    EXPECT_EQ(printed(), QStringList{"·0··=··0·"});
+    EXPECT_EQ(label("Label4")->caption(), "15");
+    EXPECT_FALSE(shown("Image1"));
+}
+
+TEST_F(Converter, DecimalToBinaryPrintsTheDivisionsAndShowsTheArrow)
+{
+    convert("Command4", "Text2", "6", "Command2");
+    EXPECT_EQ(printed(),
+              (QStringList{"·6··:·2·=··3··(··0··)", "·3··:·2·=··1··(··1··)", "·1··:·2·=··0··(··1··)"}));
+    EXPECT_TRUE(shown("Image1"));
+    EXPECT_TRUE(shown("Label6"));
+    EXPECT_EQ(label("Label7")->caption(), "110");
+    EXPECT_EQ(label("Label7")->size(), label("Label7")->sizeHint());
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    convert("Command4", "Text2", "abc", "Command2");
+    EXPECT_TRUE(window.printedLines().isEmpty());
+    EXPECT_EQ(label("Label7")->caption(), "0");
+}
+
+TEST_F(Converter, DecimalRefusalsKeepThePreviousResult)
+{
+    struct Row {
+        const char* guards;
+        const char* typed;
+        qsizetype lines;
+        bool arrow;
+    };
+    struct Panel {
+        const char* selector;
+        const char* input;
+        const char* compute;
+        const char* result;
+        std::vector<Row> rows;
+    };
+    const Panel panels[] = {
+        {"Command4",
+         "Text2",
+         "Command2",
+         "Label7",
+         {{"eleven binary digits", "1024", 11, true},
+          {"every entry of the table", "99999", 17, true},
+          {"more divisions than entries", "2E5", 18, true},
+          {"negative", "-5", 3, true},
+          {"beyond the whole-number range", "9E99", 0, false}}},
+        {"Command8",
+         "Text4",
+         "Command6",
+         "Label10",
+         {{"negative octal", "-8", 2, true},
+          {"octal digits beyond the range", "3E8", 10, true},
+          {"octal below the range", "-3E10", 0, false}}},
+    };
+    for (const Panel& panel : panels)
+        for (const Row& row : panel.rows) {
+            SCOPED_TRACE(row.guards);
+            // The arrow hidden and a known result, so that what the refusal leaves shows.
+            convert("Command3", "Text1", "1", "Command1");
+            click(panel.selector);
+            label(panel.result)->setCaption("1");
+            dialogs.boxes.clear();
+
+            click(panel.input);
+            QTest::keyClicks(box(panel.input), row.typed);
+            click(panel.compute);
+            EXPECT_EQ(messages(), std::vector<QString>{rangeMessage});
+            EXPECT_EQ(window.printedLines().size(), row.lines);
+            EXPECT_EQ(shown("Image1"), row.arrow);
+            EXPECT_TRUE(shown(panel.result));
+            EXPECT_EQ(label(panel.result)->caption(), "1");
+        }
+}
+
+TEST_F(Converter, DecimalToOctal)
+{
+    convert("Command8", "Text4", "8", "Command6");
+    EXPECT_EQ(printed(), (QStringList{"·8··:·8·=··1··(··0··)", "·1··:·8·=··0··(··1··)"}));
+    EXPECT_TRUE(shown("Label11"));
+    EXPECT_EQ(label("Label11")->caption(), "OKTALNA VRIJEDNOST JE:");
+    EXPECT_EQ(label("Label10")->caption(), "10");
+    EXPECT_TRUE(shown("Image1"));
+
+    convert("Command8", "Text4", "99999", "Command6");
+    EXPECT_EQ(window.printedLines().size(), 6);
+    EXPECT_EQ(label("Label10")->caption(), "303237");
+    EXPECT_TRUE(dialogs.boxes.empty()) << "the stated limit of 1023 is not enforced";
+}
+
+} // namespace
