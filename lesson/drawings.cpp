@@ -44,10 +44,12 @@ void drawArrow(QPainter& painter, const Arrow& arrow, const QColor& ink)
 
 } // namespace
 
+Layout layOutWithFonts(const Sheet& sheet) { return layOut(sheet, QtMetrics()); }
+
 form::Picture picture(const Sheet& sheet)
 {
     const QSizeF natural(twipsToPixels(sheet.widthTwips), twipsToPixels(sheet.heightTwips));
-    auto layout = std::make_shared<Layout>(layOut(sheet, QtMetrics()));
+    auto layout = std::make_shared<Layout>(layOutWithFonts(sheet));
     return {natural, [sheet, natural, layout](QPainter& painter, const QRectF& rect) {
                 painter.save();
                 if (sheet.whiteCard)

@@ -11,6 +11,8 @@ namespace lirof {
 
 // Drawn at the sheet's natural size, scaled to whatever rectangle it is given.
 form::Picture picture(const Sheet& sheet);
+// The sheet laid out with the fonts it is drawn in, in pixels of its natural size.
+Layout layOutWithFonts(const Sheet& sheet);
 // The sheet in words, for the accessible description of its panel.
 QString description(const Sheet& sheet);
 

@@ -167,7 +167,9 @@ std::string wordsFor(const std::string& text)
 {
     static const std::vector<std::pair<std::string, std::string>> words = {
         {"...", " i tako dalje "}, {"=", " jednako "}, {"×", " puta "}, {"+", " plus "},
-        {"−", " minus "},          {":", " podijeljeno sa "},
+        {"−", " minus "},
+        // Only a colon between blanks divides; "Broj je:" keeps its own.
+        {" : ", " podijeljeno sa "},
     };
     std::string result;
     for (size_t i = 0; i < text.size();) {

@@ -93,7 +93,7 @@ struct Layout {
     double bottom = 0; // the lowest ink
 };
 
-inline constexpr double sheetMargin = 4;  // pixels from the left edge
+inline constexpr double sheetMargin = 1; // pixels from the left edge: the examples fill their width
 inline constexpr double arrowGap = 4;     // between the right edge of the lines and the arrow
 inline constexpr double arrowHalfHead = 4; // half the width of the arrow's head
 
