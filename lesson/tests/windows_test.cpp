@@ -208,7 +208,7 @@ TEST_F(Lesson, Dialog4ShowsItsMessageOnFocusAndForgetsItOnlyWhenClosed)
     EXPECT_FALSE(isShown(created.Label1)) << "hidden when created";
     click(dialog2.Command2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&created));
-    QTRY_VERIFY(isShown(created.Label1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isShown(created.Label1); }));
     EXPECT_EQ(created.Label1->text(), "Nadam se da ste naučili nešto korisno i da Vam se program dopao :-)");
 
     click(created.OKButton);
@@ -226,7 +226,7 @@ TEST_F(Lesson, Dialog4ShowsItsMessageOnFocusAndForgetsItOnlyWhenClosed)
     EXPECT_FALSE(dialog2.OKButton->isBold() || dialog2.Command1->isBold());
     click(dialog2.Command2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
-    QTRY_VERIFY(isShown(fresh.Label1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isShown(fresh.Label1); }));
 }
 
 TEST_F(Lesson, ClosingALessonWindowWithItsCloseBoxForgetsItsState)
@@ -278,7 +278,7 @@ TEST_F(Lesson, Mdiform1PanelsStretchWithTheWindowAndKeepTheirHeights)
     EXPECT_EQ(binary.Picture2->geometry(), QRect(0, 137, 463, 49));
     for (const int width : {700, 200}) {
         binary.resize(width, 260);
-        QTRY_COMPARE(binary.Picture1->width(), width);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return binary.Picture1->width() == width; }));
         EXPECT_EQ(binary.Picture1->height(), 137);
         EXPECT_EQ(binary.Picture2->geometry(), QRect(0, 137, width, 49));
         EXPECT_EQ(binary.Command1->geometry(), QRect(360, 80, 89, 33)) << "the button keeps its place in the panel";
