@@ -9,6 +9,8 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <utility>
+
 namespace form {
 namespace {
 
@@ -65,7 +67,10 @@ Program::Program(const QString& title, const QString& version, EndRule rule)
 
 Program::~Program()
 {
-    for (auto& [kind, window] : windows_)
+    // The windows go with the program; their going is not the user's doing.
+    ended_ = true;
+    const auto windows = std::exchange(windows_, {});
+    for (const auto& [kind, window] : windows)
         delete window.data();
     currentProgram = previous_;
 }
@@ -99,11 +104,15 @@ void Program::end()
 
 void Program::adopt(Form* window)
 {
-    QObject::connect(window, &QObject::destroyed, window, [this](QObject* gone) { windowGone(gone); });
+    const std::type_index kind(typeid(*window));
+    QObject::connect(window, &QObject::destroyed, window, [this, kind](QObject* gone) { windowGone(kind, gone); });
 }
 
-void Program::windowGone(QObject* window)
+void Program::windowGone(std::type_index kind, QObject* window)
 {
+    // Forget the window before anything looks at the slots: while it is being destroyed it is
+    // no longer a Form, and reading it through its typed pointer would be undefined.
+    windows_.erase(kind);
     if (ended_)
         return;
     if (window == main_) {
@@ -113,8 +122,8 @@ void Program::windowGone(QObject* window)
             return;
         }
     }
-    for (auto& [kind, slot] : windows_)
-        if (slot && slot.data() != window)
+    for (auto& [other, slot] : windows_)
+        if (slot)
             return;
     end();
 }

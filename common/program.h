@@ -76,7 +76,7 @@ public:
 
 private:
     void adopt(Form* window);
-    void windowGone(QObject* window);
+    void windowGone(std::type_index kind, QObject* window);
     int exec();
 
     QString title_;
