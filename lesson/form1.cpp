@@ -15,11 +15,11 @@ Form1::Form1()
     : Form({.name = "Form1", .caption = title, .width = 7530, .height = 4680, .icon = programIcon(),
             .accessible = "Lirof: pozicioni brojni sistemi"})
 {
-    Picture1 = make<PicturePanel>(this, {.name = "Picture1", .place = {120, 120, 7335, 495}, .background = windowBackground()});
+    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {120, 120, 7335, 495}, .background = windowBackground()});
     Label1 = make<Label>(this, {.name = "Label1", .place = {120, 720, 7095, 255}, .text = "Naizgled veoma komplikovana formula predstavlja pozicioni sisten ispisa brojeva bilo koje osnove", .font = arial(8.25)});
     Label2 = make<Label>(this, {.name = "Label2", .place = {120, 960, 7095, 495}, .text = "Ipak nije tako strašno, ako uzmemo u obzir da je a cifra, indeks n pozicija cifre, a x osnova (baza) sistema  ...", .font = arial(8.25)});
     Label3 = make<Label>(this, {.name = "Label3", .place = {1080, 1200, 5895, 255}, .text = "Uostalom provjerimo jedan broj iz dekadnog sistema :-)", .font = arial(8.25)});
-    Picture2 = make<PicturePanel>(this, {.name = "Picture2", .place = {120, 1560, 4095, 1695}});
+    Picture2 = make<ExamplePanel>(this, {.name = "Picture2", .place = {120, 1560, 4095, 1695}});
     Label4 = make<Label>(this, {.name = "Label4", .place = {4320, 1440, 2895, 735}, .text = "Na sličan način možemo provjeriti (izračunati) bilo koji broj iz drugih sistema npr:", .font = arial(8.25)});
     Command1 = make<Button>(this, {.name = "Command1", .place = {4320, 2160, 3015, 375}, .text = "binarni u dekadni"});
     Command2 = make<Button>(this, {.name = "Command2", .place = {4320, 2520, 3015, 375}, .text = "oktalni u dekadni"});
@@ -40,7 +40,7 @@ Form1::Form1()
     onClick(Command3, &Form1::Command3_Click);
     onClick(Command4, &Form1::Command4_Click);
     onClick(Command5, &Form1::Command5_Click);
-    setTabOrder({Command1, Command2, Command3, Command4, Command5});
+    setTabOrder({Picture1, Picture2, Command1, Command2, Command3, Command4, Command5});
 }
 
 void Form1::Command1_Click()

@@ -96,7 +96,6 @@ TEST_F(Lesson, LessonWindowsFromTheMenuLieOverIt)
 
 TEST_F(Lesson, Form1MarksTheIntoDecimalLessonOpenedLastAndOpensEachOnce)
 {
-    EXPECT_EQ(QApplication::focusWidget(), form1.Command1) << "the first button takes the focus";
     const QRect place = form1.Command1->geometry();
     click(form1.Command1);
     MDIForm1* binary = program.existing<MDIForm1>();
@@ -124,6 +123,23 @@ TEST_F(Lesson, Form1MarksTheIntoDecimalLessonOpenedLastAndOpensEachOnce)
     // Hiding a lesson keeps its highlight.
     click(program.existing<Dialog1>()->OKButton);
     EXPECT_TRUE(form1.Command3->isBold());
+}
+
+TEST_F(Lesson, TheKeyboardAloneWalksThePicturesAndButtonsInTheirOrder)
+{
+    EXPECT_EQ(QApplication::focusWidget(), form1.Picture1) << "the formula is first in the tab order";
+    const std::vector<QWidget*> order{form1.Picture2, form1.Command1, form1.Command2, form1.Command3, form1.Command4,
+                                      form1.Command5, form1.Picture1};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(form1.Command1, Qt::Key_Space);
+    ASSERT_NE(program.existing<MDIForm1>(), nullptr);
+    EXPECT_TRUE(program.existing<MDIForm1>()->isVisible());
+    EXPECT_TRUE(form1.Command1->isBold());
 }
 
 TEST_F(Lesson, Dialog2MarksTheOutOfDecimalLessonOpenedLast)
