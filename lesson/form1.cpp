@@ -1,31 +1,112 @@
-#include "form1.h"
-
-#include <QPainter>
-
+#include "drawings.h"
 #include "lirof.h"
+#include "panels.h"
+#include "sheets.h"
+#include "windows.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace lirof {
 
 using namespace form;
 
-namespace {
-
-Picture placeholderIcon()
+Form1::Form1()
+    : Form({.name = "Form1", .caption = title, .width = 7530, .height = 4680, .icon = programIcon(),
+            .accessible = "Lirof: pozicioni brojni sistemi"})
 {
-    return {{32, 32}, [](QPainter& painter, const QRectF& box) { painter.fillRect(box, QColor(0, 0, 255)); }};
+    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {120, 120, 7335, 495}, .background = windowBackground()});
+    Label1 = make<Label>(this, {.name = "Label1", .place = {120, 720, 7095, 255}, .text = "Naizgled veoma komplikovana formula predstavlja pozicioni sisten ispisa brojeva bilo koje osnove", .font = arial(8.25)});
+    Label2 = make<Label>(this, {.name = "Label2", .place = {120, 960, 7095, 495}, .text = "Ipak nije tako strašno, ako uzmemo u obzir da je a cifra, indeks n pozicija cifre, a x osnova (baza) sistema  ...", .font = arial(8.25)});
+    Label3 = make<Label>(this, {.name = "Label3", .place = {1080, 1200, 5895, 255}, .text = "Uostalom provjerimo jedan broj iz dekadnog sistema :-)", .font = arial(8.25)});
+    Picture2 = make<ExamplePanel>(this, {.name = "Picture2", .place = {120, 1560, 4095, 1695}});
+    Label4 = make<Label>(this, {.name = "Label4", .place = {4320, 1440, 2895, 735}, .text = "Na sličan način možemo provjeriti (izračunati) bilo koji broj iz drugih sistema npr:", .font = arial(8.25)});
+    Command1 = make<Button>(this, {.name = "Command1", .place = {4320, 2160, 3015, 375}, .text = "binarni u dekadni"});
+    Command2 = make<Button>(this, {.name = "Command2", .place = {4320, 2520, 3015, 375}, .text = "oktalni u dekadni"});
+    Command3 = make<Button>(this, {.name = "Command3", .place = {4320, 2880, 3015, 375}, .text = "hexadecimalni u dekadni"});
+    Command4 = make<WrappingButton>(this, {.name = "Command4", .place = {120, 3360, 4935, 855}, .text = "A KAKO DA PRETVORIMO BROJ IZ DEKADNOG SISTEMA U NEKI DRUGI ?", .font = arial(12, BoldItalic)});
+    Command5 = make<Button>(this, {.name = "Command5", .place = {5280, 3360, 2055, 855}, .text = "NE ZANIMA ME", .accessible = "NE ZANIMA ME (kraj programa)", .font = arial(12, Bold)});
+    Label5 = make<Label>(this, {.name = "Label5", .place = {120, 4320, 7335, 375}, .text = "Pripremio: nastavnik elektrotehnike, Sarajevo, 2026.", .font = timesNewRoman(12, BoldItalic), .foreground = QColor(0, 0, 255)});
+
+    showSheet(Picture1, sheets::generalFormula());
+    showSheet(Picture2, sheets::decimalCheck());
+    // One line high: wrapping would push its last word out of sight.
+    Label1->setWordWrap(false);
+    Command5->setFaceColour(QColor(255, 0, 0));
+    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    onClick(Command1, &Form1::Command1_Click);
+    onClick(Command2, &Form1::Command2_Click);
+    onClick(Command3, &Form1::Command3_Click);
+    onClick(Command4, &Form1::Command4_Click);
+    onClick(Command5, &Form1::Command5_Click);
+    setTabOrder({Picture1, Picture2, Command1, Command2, Command3, Command4, Command5});
 }
 
-} // namespace
-
-Form1::Form1()
-    : Form({.name = "Form1", .caption = title, .width = 4800, .height = 1800, .icon = placeholderIcon()})
+void Form1::Command1_Click()
 {
-    Label1 = make<Label>(this, {.name = "Label1", .place = {240, 240, 4320, 1200}, .text = "Program je u izradi."});
+    Program::current().show<MDIForm1>();
+    highlight(Command1);
+}
+
+void Form1::Command2_Click()
+{
+    Program::current().show<Dialog>();
+    highlight(Command2);
+}
+
+void Form1::Command3_Click()
+{
+    Program::current().show<Dialog1>();
+    highlight(Command3);
+}
+
+void Form1::Command4_Click() { Program::current().show<Dialog2>(); }
+
+void Form1::Command5_Click() { Program::current().end(); }
+
+// The bold caption marks the into-decimal lesson opened last.
+void Form1::highlight(Button* opened)
+{
+    for (Button* lesson : {Command1, Command2, Command3})
+        lesson->setBold(lesson == opened);
+}
+
+void WrappingButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const int shift = isDown() ? 1 : 0;
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(rect().adjusted(6 + shift, 4 + shift, -6 + shift, -4 + shift), Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 void snapshots(SnapshotSink& sink)
 {
-    sink.take("Form1", Program::current().window<Form1>());
+    Program& program = Program::current();
+    Form1& form1 = program.start<Form1>();
+    sink.take("Form1", form1);
+    sink.take("MDIForm1", program.show<MDIForm1>());
+    sink.take("Dialog", program.show<Dialog>());
+    sink.take("Dialog1", program.show<Dialog1>());
+    sink.take("Dialog2", program.show<Dialog2>());
+    sink.take("Form2", program.show<Form2>());
+    sink.take("Dialog3", program.show<Dialog3>());
+    Dialog4& dialog4 = program.show<Dialog4>();
+    dialog4.OKButton->setFocus();
+    sink.take("Dialog4", dialog4);
+    // The start page after a lesson was opened: its button is highlighted.
+    form1.Command2->click();
+    sink.take("Form1-highlighted", form1);
 }
 
 } // namespace lirof

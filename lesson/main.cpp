@@ -1,5 +1,5 @@
-#include "form1.h"
 #include "lirof.h"
+#include "windows.h"
 
 #include <QApplication>
 

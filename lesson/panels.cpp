@@ -1,0 +1,53 @@
+#include "panels.h"
+
+#include "drawings.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace lirof {
+
+QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor windowBackground() { return QApplication::palette().color(QPalette::Base); }
+QColor applicationWorkspace() { return QApplication::palette().color(QPalette::Dark); }
+
+ExamplePanel::ExamplePanel(QWidget* parent)
+    : form::PicturePanel(parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ExamplePanel::paintEvent(QPaintEvent* event)
+{
+    form::PicturePanel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
+
+void ExamplePanel::focusInEvent(QFocusEvent* event)
+{
+    form::PicturePanel::focusInEvent(event);
+    update();
+}
+
+void ExamplePanel::focusOutEvent(QFocusEvent* event)
+{
+    form::PicturePanel::focusOutEvent(event);
+    update();
+}
+
+void showSheet(form::PicturePanel* panel, const Sheet& sheet)
+{
+    panel->setPicture(picture(sheet));
+    panel->setAccessibleName(QString::fromStdString(sheet.title));
+    panel->setAccessibleDescription(description(sheet));
+}
+
+} // namespace lirof
