@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -36,12 +37,36 @@ QPixmap pixmap(const Picture& picture, QSize size, qreal devicePixelRatio)
     return result;
 }
 
-QIcon icon(const Picture& picture)
-{
-    QIcon result;
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
-        result.addPixmap(pixmap(picture, {side, side}));
-    return result;
-}
+namespace {
+
+// Draws the picture at whatever size is asked for, when it is asked for: a window needs one
+// or two sizes of its icon, not all of them up front.
+class PictureIconEngine final : public QIconEngine {
+public:
+    explicit PictureIconEngine(Picture picture)
+        : picture_(std::move(picture))
+    {
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        picture_.paint(*painter, QRectF(rect));
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override { return form::pixmap(picture_, size); }
+    QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+
+private:
+    Picture picture_;
+};
+
+} // namespace
+
+QIcon icon(const Picture& picture) { return QIcon(new PictureIconEngine(picture)); }
 
 } // namespace form

@@ -47,7 +47,7 @@ template <class T> T median(std::vector<T> values)
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s BARE_WINDOW PROGRAM...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s BARE_WINDOW [REFERENCE...] PROGRAM...\n", argv[0]);
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -78,11 +78,12 @@ int main(int argc, char* argv[])
     for (int i = 0; i < programs; ++i) {
         const double timeRatio = median(times[i]) / bareTime;
         const double memoryRatio = double(median(peaks[i])) / double(bareMemory);
-        std::string name = i == 0 ? "bare window" : argv[i + 1];
+        std::string name = argv[i + 1];
         name = name.substr(name.find_last_of('/') + 1);
         std::printf("%-12s %9.1f %9.2f %11ld %9.2f\n", name.c_str(), median(times[i]), timeRatio, median(peaks[i]),
                     memoryRatio);
-        within = within && timeRatio <= 1.2 && memoryRatio <= 1.2;
+        if (name.rfind("bare", 0) != 0)
+            within = within && timeRatio <= 1.2 && memoryRatio <= 1.2;
     }
     std::printf(within ? "every program within 1.2x of the bare window\n" : "some program above 1.2x of the bare window\n");
     return 0;
