@@ -12,18 +12,7 @@
 namespace tavelo::drawings {
 namespace {
 
-// A picture drawn in its own pixel coordinates and scaled to the rectangle it is given.
-form::Picture drawn(QSizeF size, std::function<void(QPainter&)> draw)
-{
-    return {size, [size, draw = std::move(draw)](QPainter& painter, const QRectF& rect) {
-                painter.save();
-                painter.translate(rect.topLeft());
-                painter.scale(rect.width() / size.width(), rect.height() / size.height());
-                painter.setRenderHint(QPainter::Antialiasing);
-                draw(painter);
-                painter.restore();
-            }};
-}
+using form::drawnPicture;
 
 QFont serif(double pixels, bool italic = false)
 {
@@ -190,8 +179,8 @@ void sign(QPainter& painter, double centreX, double baseline, const QString& tex
 form::Picture circuit(bool closed)
 {
     if (!closed)
-        return drawn({347, 253}, [](QPainter& painter) { drawCircuit(painter, false); });
-    return drawn({347, 258}, [](QPainter& painter) {
+        return drawnPicture({347, 253}, [](QPainter& painter) { drawCircuit(painter, false); });
+    return drawnPicture({347, 258}, [](QPainter& painter) {
         painter.translate(0, 6); // the box starts 6 pixels higher
 
         drawCircuit(painter, true);
@@ -200,7 +189,7 @@ form::Picture circuit(bool closed)
 
 form::Picture resistanceRule()
 {
-    return drawn({137, 49}, [](QPainter& painter) {
+    return drawnPicture({137, 49}, [](QPainter& painter) {
         painter.setPen(Qt::black);
         constexpr double bar = 24;
         fraction(painter, 22, bar, {});
@@ -213,7 +202,7 @@ form::Picture resistanceRule()
 
 form::Picture currentRule()
 {
-    return drawn({137, 33}, [](QPainter& painter) {
+    return drawnPicture({137, 33}, [](QPainter& painter) {
         painter.setPen(Qt::black);
         constexpr double baseline = 23, size = 20;
         symbolText(painter, {20, baseline}, size, QStringLiteral("I"), {});
@@ -226,7 +215,7 @@ form::Picture currentRule()
 
 form::Picture symbol(const QString& letter, const QString& index)
 {
-    return drawn({41, 25}, [letter, index](QPainter& painter) {
+    return drawnPicture({41, 25}, [letter, index](QPainter& painter) {
         painter.setPen(Qt::black);
         // The signs line up in one column; each symbol stands close before its sign.
         constexpr double size = 18, baseline = 17, signX = 26;
@@ -239,7 +228,7 @@ form::Picture symbol(const QString& letter, const QString& index)
 
 form::Picture unit(const QString& unit)
 {
-    return drawn({33, 25}, [unit](QPainter& painter) {
+    return drawnPicture({33, 25}, [unit](QPainter& painter) {
         painter.setPen(Qt::black);
         painter.setFont(serif(17));
         painter.drawText(QRectF(0, 0, 33, 24), Qt::AlignCenter, QStringLiteral("[%1]").arg(unit));
@@ -248,7 +237,7 @@ form::Picture unit(const QString& unit)
 
 form::Picture credit()
 {
-    return drawn({209, 25}, [](QPainter& painter) {
+    return drawnPicture({209, 25}, [](QPainter& painter) {
         painter.setPen(QColor(70, 70, 70));
         painter.setFont(serif(15, true));
         painter.drawText(QRectF(0, 0, 209, 25), Qt::AlignCenter, QStringLiteral("Razvojni tim, decembar 2026"));
@@ -257,7 +246,7 @@ form::Picture credit()
 
 form::Picture windowIcon()
 {
-    return drawn({32, 32}, [](QPainter& painter) {
+    return drawnPicture({32, 32}, [](QPainter& painter) {
         painter.setPen(QPen(wire, 1.6, Qt::SolidLine, Qt::SquareCap));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(QPolygonF{{6, 13}, {6, 5}, {25, 5}, {25, 9}});

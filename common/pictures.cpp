@@ -9,6 +9,18 @@
 
 namespace form {
 
+Picture drawnPicture(QSizeF size, std::function<void(QPainter&)> draw)
+{
+    return {size, [size, draw = std::move(draw)](QPainter& painter, const QRectF& rect) {
+                painter.save();
+                painter.translate(rect.topLeft());
+                painter.scale(rect.width() / size.width(), rect.height() / size.height());
+                painter.setRenderHint(QPainter::Antialiasing);
+                draw(painter);
+                painter.restore();
+            }};
+}
+
 Picture svgPicture(const QString& fileName)
 {
     auto renderer = std::make_shared<QSvgRenderer>(fileName);

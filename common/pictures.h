@@ -21,6 +21,9 @@ struct Picture {
     bool isNull() const { return !paint; }
 };
 
+// A picture drawn in its own pixel coordinates, scaled to whatever rectangle it is given.
+Picture drawnPicture(QSizeF size, std::function<void(QPainter&)> draw);
+
 // A picture from an SVG file (usually a Qt resource); its natural size is the SVG's.
 Picture svgPicture(const QString& fileName);
 // A picture from SVG text held in the program.

@@ -7,27 +7,13 @@
 #include <functional>
 
 namespace wembro::drawings {
-namespace {
 
-// A picture drawn in its own pixel coordinates and scaled to the rectangle it is given.
-form::Picture drawn(QSizeF size, std::function<void(QPainter&)> draw)
-{
-    return {size, [size, draw = std::move(draw)](QPainter& painter, const QRectF& rect) {
-                painter.save();
-                painter.translate(rect.topLeft());
-                painter.scale(rect.width() / size.width(), rect.height() / size.height());
-                painter.setRenderHint(QPainter::Antialiasing);
-                draw(painter);
-                painter.restore();
-            }};
-}
-
-} // namespace
+using form::drawnPicture;
 
 form::Picture resistor()
 {
     // Few flat colours, as a small icon should have.
-    return drawn({32, 32}, [](QPainter& painter) {
+    return drawnPicture({32, 32}, [](QPainter& painter) {
         painter.setPen(QPen(QColor(128, 128, 128), 2, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(1, 16), QPointF(31, 16));
         painter.setPen(QPen(QColor(128, 64, 0), 1));
@@ -42,7 +28,7 @@ form::Picture resistor()
 
 form::Picture credit()
 {
-    return drawn({661, 18}, [](QPainter& painter) {
+    return drawnPicture({661, 18}, [](QPainter& painter) {
         QFont font = form::arial(8);
         font.setPixelSize(10); // ends before the button that covers the rest of the line
         font.setItalic(true);
