@@ -67,15 +67,22 @@ Calculation calculate(std::string_view voltage, std::string_view resistance1, st
         const double u = form::readNumber(voltage);
         const double r1 = form::readNumber(resistance1);
         const double r2 = form::readNumber(resistance2);
-        // A zero divisor is refused as such, also where 0 / 0 would count as an overflow.
-        const auto branchCurrent = [u](double r) {
+        // Each branch current as a whole number of thousandths. A zero divisor is refused as
+        // such, also where 0 / 0 would count as an overflow.
+        const auto branchThousandths = [u](double r) {
             if (r == 0)
                 throw form::Error(form::Failure::DivisionByZero);
-            return compensatedFloor(form::divide(form::checked(scale * u), r)) / scale;
+            return compensatedFloor(form::divide(form::checked(scale * u), r));
         };
-        const double i1 = branchCurrent(r1);
-        const double i2 = branchCurrent(r2);
-        const double i = form::checked(i1 + i2);
+        const double k1 = branchThousandths(r1);
+        const double k2 = branchThousandths(r2);
+        const double i1 = k1 / scale;
+        const double i2 = k2 / scale;
+        // Added as thousandths, not as the two binary fractions: 1.151 + -1.154 would come out
+        // as -0.00299999999999989 and its six characters would show -0.002. Only a sum beyond
+        // the double range, where six characters hold no thousandths anyway, is added as it is.
+        const double thousandths = k1 + k2;
+        const double i = std::isfinite(thousandths) ? thousandths / scale : form::checked(i1 + i2);
         const double product = form::checked(r1 * r2);
         const double sum = form::checked(r1 + r2);
         if (sum == 0)

@@ -31,6 +31,8 @@ const Case cases[] = {
     {"whole part too long takes exponent form", "99999", ".001", "1", "1E+8", "1E+8", "99999", "0"},
     {"seven-digit whole part keeps two digits", "12345", "1", ".01", "1.2E+6", "12345", "1.2E+6", "0.009"},
     {"huge negative fits six characters", "-9e99", "1e-99", "1", "-9E198", "-9E198", "-9E+99", "0"},
+    {"opposite branches cancel in thousandths", "-6", "-5.21", "5.2", "-0.003", "1.151", "-1.154", "2709.2"},
+    {"small total shows no stray digit", "79", "578", "-616", "0.007", "0.136", "-0.129", "9369.6"},
 };
 
 TEST(Calculation, ShownTextsOfTheCircuit)
