@@ -4,12 +4,15 @@
 #include "testing.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
 
 #include <memory>
 #include <random>
+#include <set>
+#include <typeindex>
 
 namespace form::testing {
 namespace {
@@ -60,6 +63,15 @@ template <class W> QList<QPointer<W>> visible(const QList<Form*>& windows)
     return found;
 }
 
+QList<Form*> visibleWindows()
+{
+    QList<Form*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
+            windows << form;
+    return windows;
+}
+
 } // namespace
 
 RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int actions)
@@ -70,11 +82,28 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
     ScopedDialogs answering(dialogs);
 
     std::unique_ptr<Program> program;
+    // The kinds of window seen on the screen in this run, and those on it now: a kind that comes
+    // back after it had gone is a window closed (or hidden) and opened again.
+    std::set<std::type_index> seen;
+    std::set<std::type_index> onScreen;
+    auto noteWindows = [&] {
+        std::set<std::type_index> now;
+        for (Form* window : visibleWindows())
+            now.insert(std::type_index(typeid(*window)));
+        for (const std::type_index& kind : now)
+            if (!onScreen.contains(kind) && seen.contains(kind))
+                ++report.reopenings;
+        seen.insert(now.begin(), now.end());
+        onScreen = now;
+    };
     auto startAgain = [&] {
         program.reset();
         program = std::make_unique<Program>(info.title, info.version, info.rule);
         info.start(*program);
         ++report.starts;
+        seen.clear();
+        onScreen.clear();
+        noteWindows();
     };
     startAgain();
 
@@ -83,10 +112,7 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
             report.unhandledFailures += program->unhandledFailures();
             startAgain();
         }
-        QList<Form*> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
-                windows << form;
+        const QList<Form*> windows = visibleWindows();
         if (windows.isEmpty()) {
             // Nothing left on the screen for a pupil to use, though the program runs on.
             ++report.invisibleRuns;
@@ -95,14 +121,24 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
         }
 
         const int roll = below(random, 100);
-        if (roll < 40) {
+        if (roll < 35) {
             const auto buttons = visible<QAbstractButton>(windows);
             if (!buttons.isEmpty())
                 if (QPointer<QAbstractButton> button = buttons[below(random, int(buttons.size()))]) {
                     QTest::mouseClick(button, Qt::LeftButton);
                     ++report.clicks;
                 }
-        } else if (roll < 65) {
+        } else if (roll < 42) {
+            // A button reached with the keyboard: focused, then Space (or Enter, which a plain
+            // button ignores unless it is a default button).
+            const auto buttons = visible<QAbstractButton>(windows);
+            if (!buttons.isEmpty())
+                if (QPointer<QAbstractButton> button = buttons[below(random, int(buttons.size()))]) {
+                    button->setFocus();
+                    QTest::keyClick(button, below(random, 3) == 0 ? Qt::Key_Return : Qt::Key_Space);
+                    ++report.keys;
+                }
+        } else if (roll < 62) {
             const auto boxes = visible<QLineEdit>(windows);
             if (!boxes.isEmpty())
                 if (QPointer<QLineEdit> box = boxes[below(random, int(boxes.size()))]) {
@@ -112,27 +148,43 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
                     if (below(random, 5) == 0)
                         QTest::keyClick(box, Qt::Key_Backspace);
                     typeText(box, anyText(random));
+                    if (box && below(random, 6) == 0)
+                        QTest::keyClick(box, Qt::Key_Return);
                     ++report.typings;
                 }
-        } else if (roll < 80) {
+        } else if (roll < 77) {
             const auto lists = visible<ComboBox>(windows);
             if (!lists.isEmpty())
                 if (QPointer<ComboBox> list = lists[below(random, int(lists.size()))]; list && list->count() > 0) {
                     list->setFocus();
-                    if (below(random, 3) == 0)
+                    const int how = below(random, 4);
+                    if (how == 0)
                         QTest::keyClick(list, below(random, 2) ? Qt::Key_Down : Qt::Key_Up);
+                    else if (how == 1)
+                        pick(list, below(random, list->count())); // through the opened list, by mouse
                     else
                         Q_EMIT list->activated(below(random, list->count()));
+                    if (list && list->view()->isVisible())
+                        list->hidePopup();
                     ++report.picks;
                 }
-        } else if (roll < 95) {
+        } else if (roll < 90) {
             Form* window = windows[below(random, int(windows.size()))];
             window->activateWindow();
             QTest::keyClick(window, Qt::Key_Tab, below(random, 4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (roll < 96) {
+            // Enter or Escape wherever the focus happens to be.
+            Form* window = windows[below(random, int(windows.size()))];
+            QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+            QTest::keyClick(focus, below(random, 2) ? Qt::Key_Escape : Qt::Key_Return);
+            ++report.keys;
         } else {
             windows[below(random, int(windows.size()))]->close();
+            ++report.closes;
         }
         QCoreApplication::processEvents();
+        if (!program->ended())
+            noteWindows();
     }
     report.unhandledFailures += program->unhandledFailures();
     return report;

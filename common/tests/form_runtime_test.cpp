@@ -328,6 +328,9 @@ TEST(RandomUse, DrivesTheWindowsAndStartsAgainAfterTheEnd)
     EXPECT_GT(report.clicks, 300);
     EXPECT_GT(report.typings, 200);
     EXPECT_GT(report.picks, 100);
+    EXPECT_GT(report.keys, 100);
+    EXPECT_GT(report.closes, 10);
+    EXPECT_GT(report.reopenings, 0) << "the second window, closed, is shown again by its button";
     std::cout << report << '\n';
 }
 
