@@ -6,9 +6,12 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <set>
@@ -34,6 +37,13 @@ QString anyText(Random& random)
     return text;
 }
 
+// A long run of digits, sometimes with a point and an exponent in it.
+QString longText(Random& random)
+{
+    static const QStringList tails = {"", ",5", ".25e308", "E-999", "čćšžđ"};
+    return QString(100 + below(random, 400), QLatin1Char("0179"[below(random, 4)])) + tails[below(random, 5)];
+}
+
 class RandomDialogs final : public Dialogs {
 public:
     RandomDialogs(Random& random, RandomUseReport& report)
@@ -45,7 +55,9 @@ public:
     QString prompt(const QString&, const QString&, const QString&) override
     {
         ++report_.prompts;
-        return below(random_, 6) == 0 ? QString() : anyText(random_);
+        if (below(random_, 6) == 0)
+            return {}; // Cancel
+        return below(random_, 15) == 0 ? longText(random_) : anyText(random_);
     }
 
 private:
@@ -69,6 +81,10 @@ QList<Form*> visibleWindows()
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
             windows << form;
+    // The application keeps its windows unordered; a fixed order lets a seed replay a run.
+    std::sort(windows.begin(), windows.end(), [](Form* a, Form* b) {
+        return std::strcmp(typeid(*a).name(), typeid(*b).name()) < 0;
+    });
     return windows;
 }
 
@@ -147,7 +163,13 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
                         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
                     if (below(random, 5) == 0)
                         QTest::keyClick(box, Qt::Key_Backspace);
-                    typeText(box, anyText(random));
+                    if (below(random, 20) == 0) {
+                        // Pasted from elsewhere: far longer than anyone types.
+                        QApplication::clipboard()->setText(longText(random));
+                        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                    } else {
+                        typeText(box, anyText(random));
+                    }
                     if (box && below(random, 6) == 0)
                         QTest::keyClick(box, Qt::Key_Return);
                     ++report.typings;
