@@ -3,7 +3,8 @@
 Every button, text box, list and label on the screen must have a role and a non-empty name
 that is not a bare control name; then a scenario sets texts, picks list entries, presses buttons
 and answers prompts through the accessible interfaces, reads the results and the descriptions of
-the content pictures back, and the windows it opened are checked for names as well. Run with Debian's python3 (pyatspi).
+the content pictures back, and the windows it opened are checked for names as well. Run with
+Debian's python3 (pyatspi).
 """
 
 import os
@@ -19,6 +20,7 @@ BARE_NAME = re.compile(r"^(Form|Command|Text|Combo|Label|Frame|Picture|Image|Sha
 
 # name -> steps; a step is (action, accessible name, value):
 #   set       types a text into the named box through its editable-text interface
+#   focus     moves the keyboard focus to the named control
 #   press     presses the named button through its action interface
 #   pick      focuses the named list and steps down it from the keyboard `value` times
 #   expect    the named control reads exactly `value`
@@ -27,6 +29,8 @@ BARE_NAME = re.compile(r"^(Form|Command|Text|Combo|Label|Frame|Picture|Image|Sha
 #   answer    answers the open input prompt with `value` (empty: Cancel)
 SCENARIOS = {
     "Tavelo": [
+        ("describes", "Formula ukupnog otpora", "jedan kroz R jednako je jedan kroz R1 plus jedan kroz R2"),
+        ("describes", "Formula ukupne struje", "I jednako je I1 plus I2"),
         ("set", "Napon izvora U u voltima", "10"),
         ("set", "Otpor R1 u omima", "3"),
         ("set", "Otpor R2 u omima", "7"),
@@ -45,6 +49,9 @@ SCENARIOS = {
         ("contains", None, "Otpornik na slici ima vrijednost od 2.7 kiloom"),
     ],
     "Quillet": [
+        ("focus", "BINARNI U DEKADNI", None),
+        ("describes", "Uputa", "Odaberite opciju"),
+        ("describes", "Formula binarnog broja", "puta 2 na"),
         ("press", "BINARNI U DEKADNI", None),
         ("set", "Binarni broj", "101011"),
         ("press", "Računaj", None),
@@ -208,6 +215,8 @@ def run_scenario(app, steps):
             node.queryEditableText().setTextContents(value)
         elif action == "press":
             press(node)
+        elif action == "focus":
+            node.queryComponent().grabFocus()
         elif action == "pick":
             pick(node, value)
             print(f"  {name}: {text_of(node)!r}")
