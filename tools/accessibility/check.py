@@ -174,7 +174,7 @@ def answer(app, value):
         raise AssertionError("the prompt: " + "; ".join(problems))
     if value:
         box.queryEditableText().setTextContents(value)
-    wanted = "OK" if value else "Cancel"
+    wanted = "OK" if value else "Odustani"
     for node in walk(dialog):
         if node.getRoleName() == "push button" and node.name.replace("&", "") == wanted:
             press(node)
