@@ -319,7 +319,8 @@ TEST(LabelForScreenReaders, NameFollowsTheCaptionOrTheDescriptionCarriesIt)
 {
     Form window({.name = "Form1", .caption = "Probni", .width = 3000, .height = 2000});
     Label* heading = make<Label>(&window, {.name = "Label1", .place = {0, 0, 1500, 300}, .text = "Naslov"});
-    Label* result = make<Label>(&window, {.name = "Label2", .place = {0, 400, 1500, 300}, .accessible = "Dekadna vrijednost"});
+    Label* result =
+        make<Label>(&window, {.name = "Label2", .place = {0, 400, 1500, 300}, .accessible = "Dekadna vrijednost"});
 
     heading->setCaption("Novi naslov");
     result->setCaption("43");
