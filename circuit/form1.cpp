@@ -82,8 +82,9 @@ Form1::Form1()
     Image2->setPicture(drawings::circuit(true));
     Image2->setAccessibleDescription("Isto strujno kolo sa zatvorenim prekidačem: struja teče i kazaljke sva tri ampermetra "
                                      "su otklonjene.");
-    withPicture(Picture1, drawings::resistanceRule(), "1/R = 1/R₁ + 1/R₂");
-    withPicture(Picture2, drawings::currentRule(), "I = I₁ + I₂");
+    // Said in words: a screen reader spells out slashes and drops subscripts.
+    withPicture(Picture1, drawings::resistanceRule(), "jedan kroz R jednako je jedan kroz R1 plus jedan kroz R2");
+    withPicture(Picture2, drawings::currentRule(), "I jednako je I1 plus I2");
     withPicture(Picture17, drawings::credit(), "Razvojni tim, decembar 2026");
     withPicture(Picture3, drawings::symbol("U"), "U =");
     withPicture(Picture4, drawings::unit("V"), "[V]");

@@ -227,6 +227,12 @@ Label::Label(QWidget* parent)
 
 void Label::setCaption(const QString& caption)
 {
+    // Screen readers announce the name, not the text: a label named after its caption follows
+    // it; one with a name of its own (a result's) carries what it shows as its description.
+    if (accessibleName() == text().trimmed())
+        setAccessibleName(caption.trimmed());
+    else
+        setAccessibleDescription(caption);
     setText(caption);
     if (sizedToText_)
         adjustSize();

@@ -19,10 +19,14 @@ public:
 
     QString prompt(const QString& prompt, const QString& title, const QString& defaultText) override
     {
-        bool ok = false;
-        const QString text =
-            QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-        return ok ? text : QString();
+        QInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(title);
+        box.setLabelText(prompt);
+        box.setTextValue(defaultText);
+        // The programs speak Bosnian: the prompt's own buttons too (OK is said as it is).
+        box.setOkButtonText(QStringLiteral("OK"));
+        box.setCancelButtonText(QStringLiteral("Odustani"));
+        return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 };
 

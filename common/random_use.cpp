@@ -4,12 +4,18 @@
 #include "testing.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <random>
+#include <set>
+#include <typeindex>
 
 namespace form::testing {
 namespace {
@@ -31,6 +37,13 @@ QString anyText(Random& random)
     return text;
 }
 
+// A long run of digits, sometimes with a point and an exponent in it.
+QString longText(Random& random)
+{
+    static const QStringList tails = {"", ",5", ".25e308", "E-999", "čćšžđ"};
+    return QString(100 + below(random, 400), QLatin1Char("0179"[below(random, 4)])) + tails[below(random, 5)];
+}
+
 class RandomDialogs final : public Dialogs {
 public:
     RandomDialogs(Random& random, RandomUseReport& report)
@@ -42,7 +55,9 @@ public:
     QString prompt(const QString&, const QString&, const QString&) override
     {
         ++report_.prompts;
-        return below(random_, 6) == 0 ? QString() : anyText(random_);
+        if (below(random_, 6) == 0)
+            return {}; // Cancel
+        return below(random_, 15) == 0 ? longText(random_) : anyText(random_);
     }
 
 private:
@@ -60,6 +75,19 @@ template <class W> QList<QPointer<W>> visible(const QList<Form*>& windows)
     return found;
 }
 
+QList<Form*> visibleWindows()
+{
+    QList<Form*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
+            windows << form;
+    // The application keeps its windows unordered; a fixed order lets a seed replay a run.
+    std::sort(windows.begin(), windows.end(), [](Form* a, Form* b) {
+        return std::strcmp(typeid(*a).name(), typeid(*b).name()) < 0;
+    });
+    return windows;
+}
+
 } // namespace
 
 RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int actions)
@@ -70,11 +98,28 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
     ScopedDialogs answering(dialogs);
 
     std::unique_ptr<Program> program;
+    // The kinds of window seen on the screen in this run, and those on it now: a kind that comes
+    // back after it had gone is a window closed (or hidden) and opened again.
+    std::set<std::type_index> seen;
+    std::set<std::type_index> onScreen;
+    auto noteWindows = [&] {
+        std::set<std::type_index> now;
+        for (Form* window : visibleWindows())
+            now.insert(std::type_index(typeid(*window)));
+        for (const std::type_index& kind : now)
+            if (!onScreen.contains(kind) && seen.contains(kind))
+                ++report.reopenings;
+        seen.insert(now.begin(), now.end());
+        onScreen = now;
+    };
     auto startAgain = [&] {
         program.reset();
         program = std::make_unique<Program>(info.title, info.version, info.rule);
         info.start(*program);
         ++report.starts;
+        seen.clear();
+        onScreen.clear();
+        noteWindows();
     };
     startAgain();
 
@@ -83,10 +128,7 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
             report.unhandledFailures += program->unhandledFailures();
             startAgain();
         }
-        QList<Form*> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
-                windows << form;
+        const QList<Form*> windows = visibleWindows();
         if (windows.isEmpty()) {
             // Nothing left on the screen for a pupil to use, though the program runs on.
             ++report.invisibleRuns;
@@ -95,14 +137,24 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
         }
 
         const int roll = below(random, 100);
-        if (roll < 40) {
+        if (roll < 35) {
             const auto buttons = visible<QAbstractButton>(windows);
             if (!buttons.isEmpty())
                 if (QPointer<QAbstractButton> button = buttons[below(random, int(buttons.size()))]) {
                     QTest::mouseClick(button, Qt::LeftButton);
                     ++report.clicks;
                 }
-        } else if (roll < 65) {
+        } else if (roll < 42) {
+            // A button reached with the keyboard: focused, then Space (or Enter, which a plain
+            // button ignores unless it is a default button).
+            const auto buttons = visible<QAbstractButton>(windows);
+            if (!buttons.isEmpty())
+                if (QPointer<QAbstractButton> button = buttons[below(random, int(buttons.size()))]) {
+                    button->setFocus();
+                    QTest::keyClick(button, below(random, 3) == 0 ? Qt::Key_Return : Qt::Key_Space);
+                    ++report.keys;
+                }
+        } else if (roll < 62) {
             const auto boxes = visible<QLineEdit>(windows);
             if (!boxes.isEmpty())
                 if (QPointer<QLineEdit> box = boxes[below(random, int(boxes.size()))]) {
@@ -111,28 +163,50 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
                         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
                     if (below(random, 5) == 0)
                         QTest::keyClick(box, Qt::Key_Backspace);
-                    typeText(box, anyText(random));
+                    if (below(random, 20) == 0) {
+                        // Pasted from elsewhere: far longer than anyone types.
+                        QApplication::clipboard()->setText(longText(random));
+                        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                    } else {
+                        typeText(box, anyText(random));
+                    }
+                    if (box && below(random, 6) == 0)
+                        QTest::keyClick(box, Qt::Key_Return);
                     ++report.typings;
                 }
-        } else if (roll < 80) {
+        } else if (roll < 77) {
             const auto lists = visible<ComboBox>(windows);
             if (!lists.isEmpty())
                 if (QPointer<ComboBox> list = lists[below(random, int(lists.size()))]; list && list->count() > 0) {
                     list->setFocus();
-                    if (below(random, 3) == 0)
+                    const int how = below(random, 4);
+                    if (how == 0)
                         QTest::keyClick(list, below(random, 2) ? Qt::Key_Down : Qt::Key_Up);
+                    else if (how == 1)
+                        pick(list, below(random, list->count())); // through the opened list, by mouse
                     else
                         Q_EMIT list->activated(below(random, list->count()));
+                    if (list && list->view()->isVisible())
+                        list->hidePopup();
                     ++report.picks;
                 }
-        } else if (roll < 95) {
+        } else if (roll < 90) {
             Form* window = windows[below(random, int(windows.size()))];
             window->activateWindow();
             QTest::keyClick(window, Qt::Key_Tab, below(random, 4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (roll < 96) {
+            // Enter or Escape wherever the focus happens to be.
+            Form* window = windows[below(random, int(windows.size()))];
+            QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+            QTest::keyClick(focus, below(random, 2) ? Qt::Key_Escape : Qt::Key_Return);
+            ++report.keys;
         } else {
             windows[below(random, int(windows.size()))]->close();
+            ++report.closes;
         }
         QCoreApplication::processEvents();
+        if (!program->ended())
+            noteWindows();
     }
     report.unhandledFailures += program->unhandledFailures();
     return report;

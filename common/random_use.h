@@ -1,8 +1,9 @@
 #pragma once
 
-// A seeded random user for the real windows: clicks every visible button, types anything into
-// every visible box, picks list entries, moves the focus, closes windows, answers or cancels
-// prompts, and starts the program again whenever it has ended.
+// A seeded random user for the real windows: clicks every visible button or presses it from the
+// keyboard, types anything into every visible box, picks list entries (from the opened list too),
+// moves the focus, presses Enter and Escape, closes windows, answers or cancels prompts, and
+// starts the program again whenever it has ended.
 
 #include "program.h"
 
@@ -16,6 +17,9 @@ struct RandomUseReport {
     int clicks = 0;
     int typings = 0;
     int picks = 0;
+    int keys = 0;               // Space, Enter or Escape pressed on a focused control
+    int closes = 0;             // windows closed by their close box
+    int reopenings = 0;         // windows shown again after they had gone from the screen
     int starts = 0;             // the program was started this many times
     int messages = 0;           // message boxes shown
     int prompts = 0;            // input prompts answered or cancelled
@@ -45,7 +49,8 @@ ProgramInfo programInfo(const QString& title, const QString& version, EndRule ru
 inline std::ostream& operator<<(std::ostream& out, const form::testing::RandomUseReport& r)
 {
     return out << r.actions << " actions (" << r.clicks << " clicks, " << r.typings << " typings, " << r.picks
-               << " list picks), " << r.starts << " starts, " << r.messages << " message boxes, " << r.prompts
-               << " prompts, " << r.unhandledFailures << " unhandled failures, " << r.invisibleRuns
+               << " list picks, " << r.keys << " keys, " << r.closes << " closes), " << r.reopenings
+               << " windows shown again, " << r.starts << " starts, " << r.messages << " message boxes, "
+               << r.prompts << " prompts, " << r.unhandledFailures << " unhandled failures, " << r.invisibleRuns
                << " runs left with no window on the screen";
 }

@@ -314,6 +314,25 @@ TEST_F(FormRuntime, ShapeFillColourAndTodaysDate)
     EXPECT_FALSE(todayShortDate().isEmpty());
 }
 
+// Screen readers read a label's name: what a label shows now must reach them either way.
+TEST(LabelForScreenReaders, NameFollowsTheCaptionOrTheDescriptionCarriesIt)
+{
+    Form window({.name = "Form1", .caption = "Probni", .width = 3000, .height = 2000});
+    Label* heading = make<Label>(&window, {.name = "Label1", .place = {0, 0, 1500, 300}, .text = "Naslov"});
+    Label* result =
+        make<Label>(&window, {.name = "Label2", .place = {0, 400, 1500, 300}, .accessible = "Dekadna vrijednost"});
+
+    heading->setCaption("Novi naslov");
+    result->setCaption("43");
+    EXPECT_EQ(heading->accessibleName(), "Novi naslov");
+    EXPECT_EQ(result->accessibleName(), "Dekadna vrijednost");
+    EXPECT_EQ(result->accessibleDescription(), "43");
+
+    result->setCaption({});
+    EXPECT_EQ(result->accessibleName(), "Dekadna vrijednost") << "an empty result keeps its name";
+    EXPECT_EQ(result->accessibleDescription(), "");
+}
+
 } // namespace
 
 namespace {
@@ -328,6 +347,9 @@ TEST(RandomUse, DrivesTheWindowsAndStartsAgainAfterTheEnd)
     EXPECT_GT(report.clicks, 300);
     EXPECT_GT(report.typings, 200);
     EXPECT_GT(report.picks, 100);
+    EXPECT_GT(report.keys, 100);
+    EXPECT_GT(report.closes, 10);
+    EXPECT_GT(report.reopenings, 0) << "the second window, closed, is shown again by its button";
     std::cout << report << '\n';
 }
 
