@@ -282,7 +282,13 @@ void Frame::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------------------------------------
 PicturePanel::PicturePanel(QWidget* parent)
+    : PicturePanel(parent, false)
+{
+}
+
+PicturePanel::PicturePanel(QWidget* parent, bool stretched)
     : QFrame(parent)
+    , stretched_(stretched)
 {
 }
 
@@ -301,29 +307,7 @@ void PicturePanel::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setClipRect(contentsRect());
-    picture_.paint(painter, QRectF(contentsRect().topLeft(), picture_.size));
-}
-
-// ---------------------------------------------------------------------------------------------
-Image::Image(QWidget* parent)
-    : QWidget(parent)
-{
-}
-
-void Image::setPicture(Picture picture)
-{
-    picture_ = std::move(picture);
-    update();
-}
-
-void Image::paintEvent(QPaintEvent*)
-{
-    if (picture_.isNull())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    picture_.paint(painter, QRectF(rect()));
+    picture_.paint(painter, stretched_ ? QRectF(contentsRect()) : QRectF(contentsRect().topLeft(), picture_.size));
 }
 
 // ---------------------------------------------------------------------------------------------

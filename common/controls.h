@@ -129,26 +129,22 @@ public:
     const Picture& picture() const { return picture_; }
 
 protected:
+    PicturePanel(QWidget* parent, bool stretched);
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Picture picture_;
+    bool stretched_ = false;
 };
 
 // A picture stretched to its box.
-class Image : public QWidget {
+class Image : public PicturePanel {
     Q_OBJECT
 public:
-    explicit Image(QWidget* parent = nullptr);
-    void setCaption(const QString&) {}
-    void setPicture(Picture picture);
-    const Picture& picture() const { return picture_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Picture picture_;
+    explicit Image(QWidget* parent = nullptr)
+        : PicturePanel(parent, true)
+    {
+    }
 };
 
 // A rectangle, filled or only outlined.
