@@ -14,12 +14,9 @@ namespace {
 
 using form::drawnPicture;
 
-QFont serif(double pixels, bool italic = false)
+form::PictureFont serif(double pixels, bool italic = false)
 {
-    QFont font = form::timesNewRoman(12);
-    font.setPixelSize(int(std::lround(pixels)));
-    font.setItalic(italic);
-    return font;
+    return form::PictureFont(form::timesNewRoman(12, italic ? form::Italic : form::Regular), pixels);
 }
 
 // A symbol such as I, R1 or R2: italic letter, upright index set lower and smaller.
@@ -27,22 +24,19 @@ QFont serif(double pixels, bool italic = false)
 double symbolText(QPainter& painter, QPointF baseline, double size, const QString& letter, const QString& index,
                   bool draw = true)
 {
-    const QFont main = serif(size, true);
-    const QFont small = serif(size * 0.65);
-    const double letterWidth = QFontMetricsF(main).horizontalAdvance(letter);
-    const double indexWidth = index.isEmpty() ? 0 : QFontMetricsF(small).horizontalAdvance(index);
+    const form::PictureFont main = serif(size, true);
+    const form::PictureFont small = serif(size * 0.65);
+    const double letterWidth = main.advance(letter);
+    const double indexWidth = index.isEmpty() ? 0 : small.advance(index);
     if (draw) {
-        painter.setFont(main);
-        painter.drawText(baseline, letter);
-        if (!index.isEmpty()) {
-            painter.setFont(small);
-            painter.drawText(baseline + QPointF(letterWidth, size * 0.22), index);
-        }
+        main.draw(painter, baseline, letter);
+        if (!index.isEmpty())
+            small.draw(painter, baseline + QPointF(letterWidth, size * 0.22), index);
     }
     return letterWidth + indexWidth;
 }
 
-double textWidth(double size, const QString& text) { return QFontMetricsF(serif(size)).horizontalAdvance(text); }
+double textWidth(double size, const QString& text) { return serif(size).advance(text); }
 
 // ---------------------------------------------------------------------------------------------
 // The circuit, laid out on a 347 x 253 pixel grid.
@@ -85,8 +79,7 @@ void ammeter(QPainter& painter, QPointF centre, double deflection)
     painter.drawEllipse(pivot, 1.8, 1.8);
 
     painter.setPen(wire);
-    painter.setFont(serif(8));
-    painter.drawText(QRectF(centre.x() - 6, pivot.y() + 1, 12, 10), Qt::AlignCenter, QStringLiteral("A"));
+    serif(8).draw(painter, QRectF(centre.x() - 6, pivot.y() + 1, 12, 10), Qt::AlignCenter, QStringLiteral("A"));
 }
 
 void resistor(QPainter& painter, double x, const QString& index)
@@ -125,11 +118,9 @@ void drawCircuit(QPainter& painter, bool closed)
     painter.setPen(QPen(wire, 5));
     painter.drawLine(QPointF(leftWire - 9, 134), QPointF(leftWire + 9, 134));
     painter.setPen(wire);
-    painter.setFont(serif(15));
-    painter.drawText(QPointF(leftWire + 16, 112), QStringLiteral("+"));
-    painter.drawText(QPointF(leftWire + 13, 150), QString(QChar(0x2212)));
-    painter.setFont(serif(22, true));
-    painter.drawText(QPointF(leftWire - 36, 134), QStringLiteral("U"));
+    serif(15).draw(painter, QPointF(leftWire + 16, 112), QStringLiteral("+"));
+    serif(15).draw(painter, QPointF(leftWire + 13, 150), QString(QChar(0x2212)));
+    serif(22, true).draw(painter, QPointF(leftWire - 36, 134), QStringLiteral("U"));
 
     // The switch: a blade hinged at the left contact, raised while open.
     painter.setPen(QPen(wire, 2.2, Qt::SolidLine, Qt::RoundCap));
@@ -158,8 +149,7 @@ double fraction(QPainter& painter, double centreX, double barY, const QString& i
     constexpr double size = 17;
     const double symbolWidth = symbolText(painter, {}, size, QStringLiteral("R"), index, false);
     const double barWidth = symbolWidth + 6;
-    painter.setFont(serif(size));
-    painter.drawText(QPointF(centreX - textWidth(size, QStringLiteral("1")) / 2, barY - 4), QStringLiteral("1"));
+    serif(size).draw(painter, QPointF(centreX - textWidth(size, QStringLiteral("1")) / 2, barY - 4), QStringLiteral("1"));
     painter.save();
     painter.setPen(QPen(painter.pen().color(), 1.2));
     painter.drawLine(QPointF(centreX - barWidth / 2, barY), QPointF(centreX + barWidth / 2, barY));
@@ -170,8 +160,7 @@ double fraction(QPainter& painter, double centreX, double barY, const QString& i
 
 void sign(QPainter& painter, double centreX, double baseline, const QString& text, double size)
 {
-    painter.setFont(serif(size));
-    painter.drawText(QPointF(centreX - textWidth(size, text) / 2, baseline), text);
+    serif(size).draw(painter, QPointF(centreX - textWidth(size, text) / 2, baseline), text);
 }
 
 } // namespace
@@ -221,8 +210,7 @@ form::Picture symbol(const QString& letter, const QString& index)
         constexpr double size = 18, baseline = 17, signX = 26;
         const double width = symbolText(painter, {}, size, letter, index, false);
         symbolText(painter, {signX - 4 - width, baseline}, size, letter, index);
-        painter.setFont(serif(size));
-        painter.drawText(QPointF(signX, baseline), QStringLiteral("="));
+        serif(size).draw(painter, QPointF(signX, baseline), QStringLiteral("="));
     });
 }
 
@@ -230,8 +218,7 @@ form::Picture unit(const QString& unit)
 {
     return drawnPicture({33, 25}, [unit](QPainter& painter) {
         painter.setPen(Qt::black);
-        painter.setFont(serif(17));
-        painter.drawText(QRectF(0, 0, 33, 24), Qt::AlignCenter, QStringLiteral("[%1]").arg(unit));
+        serif(17).draw(painter, QRectF(0, 0, 33, 24), Qt::AlignCenter, QStringLiteral("[%1]").arg(unit));
     });
 }
 
@@ -239,8 +226,7 @@ form::Picture credit()
 {
     return drawnPicture({209, 25}, [](QPainter& painter) {
         painter.setPen(QColor(70, 70, 70));
-        painter.setFont(serif(15, true));
-        painter.drawText(QRectF(0, 0, 209, 25), Qt::AlignCenter, QStringLiteral("Razvojni tim, decembar 2026"));
+        serif(15, true).draw(painter, QRectF(0, 0, 209, 25), Qt::AlignCenter, QStringLiteral("Razvojni tim, decembar 2026"));
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QCompleter>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
@@ -177,7 +179,11 @@ void TextBox::setText(const QString& text)
 ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    setEditable(true);
+    // The text field comes ready-made with a completer of its own, an empty one: left to itself,
+    // the list builds a completer on its entries (and its popup) at once, only to have it dropped.
+    auto* field = new QLineEdit(this);
+    field->setCompleter(new QCompleter(field));
+    setLineEdit(field);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     connect(this, &QComboBox::activated, this, &ComboBox::clicked);
@@ -277,6 +283,15 @@ void Frame::paintEvent(QPaintEvent*)
         // Some styles draw the caption in the palette's text colour and ignore textColor.
         option.palette.setColor(QPalette::WindowText, captionColour_);
     }
+    // The frame line is drawn here: some styles draw it from an image file, and reading that file
+    // loads every image format plugin at start-up.
+    QRectF frame = rect();
+    if (!title().isEmpty())
+        frame.setTop(style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).bottom() + 4);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(option.palette.window().color().darker(130));
+    painter.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 

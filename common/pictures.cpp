@@ -1,7 +1,10 @@
 #include "pictures.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QScreen>
 #include <QPixmap>
 #include <QSvgRenderer>
 
@@ -33,6 +36,71 @@ Picture svgPictureFromData(const QByteArray& svg)
     auto renderer = std::make_shared<QSvgRenderer>(svg);
     Q_ASSERT(renderer->isValid());
     return {renderer->defaultSize(), [renderer](QPainter& painter, const QRectF& rect) { renderer->render(&painter, rect); }};
+}
+
+namespace {
+
+constexpr double referencePixels = 48;
+
+double pixelsOf(const QFont& font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return font.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
+}
+
+} // namespace
+
+PictureFont::PictureFont(const QFont& font)
+    : PictureFont(font, pixelsOf(font))
+{
+}
+
+PictureFont::PictureFont(const QFont& font, double pixels)
+    : reference_(font)
+    , pixels_(pixels)
+    , scale_(pixels / referencePixels)
+{
+    reference_.setPixelSize(int(referencePixels));
+    // Unhinted outlines scale evenly, so measures taken at the reference size hold at every size.
+    reference_.setHintingPreference(QFont::PreferNoHinting);
+}
+
+double PictureFont::advance(const QString& text) const
+{
+    return QFontMetricsF(reference_).horizontalAdvance(text) * scale_;
+}
+
+double PictureFont::ascent() const { return QFontMetricsF(reference_).ascent() * scale_; }
+
+double PictureFont::descent() const { return QFontMetricsF(reference_).descent() * scale_; }
+
+void PictureFont::draw(QPainter& painter, QPointF baseline, const QString& text) const
+{
+    painter.save();
+    painter.translate(baseline);
+    painter.scale(scale_, scale_);
+    painter.setFont(reference_);
+    painter.drawText(QPointF(), text);
+    painter.restore();
+}
+
+void PictureFont::draw(QPainter& painter, const QRectF& box, int flags, const QString& text) const
+{
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(scale_, scale_);
+    painter.setFont(reference_);
+    painter.drawText(QRectF(QPointF(), box.size() / scale_), flags, text);
+    painter.restore();
+}
+
+QPainterPath PictureFont::path(QPointF baseline, const QString& text) const
+{
+    QPainterPath outline;
+    outline.addText(QPointF(), reference_, text);
+    return QTransform::fromTranslate(baseline.x(), baseline.y()).scale(scale_, scale_).map(outline);
 }
 
 QPixmap pixmap(const Picture& picture, QSize size, qreal devicePixelRatio)

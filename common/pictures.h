@@ -3,7 +3,9 @@
 // Pictures are drawn, not stored as pixels: a picture is a natural size and a painting that
 // fills any rectangle it is given, so it stays crisp at every size.
 
+#include <QFont>
 #include <QIcon>
+#include <QPainterPath>
 #include <QSizeF>
 
 #include <functional>
@@ -28,6 +30,29 @@ Picture drawnPicture(QSizeF size, std::function<void(QPainter&)> draw);
 Picture svgPicture(const QString& fileName);
 // A picture from SVG text held in the program.
 Picture svgPictureFromData(const QByteArray& svg);
+
+// Text in pictures. Each face is set up once, at one reference size, and scaled to the size asked
+// for: every further pixel size would cost a font engine of its own (a font match and a face)
+// when the window first paints.
+class PictureFont {
+public:
+    // The face, style and size (pixel or point size) of `font`.
+    explicit PictureFont(const QFont& font);
+    PictureFont(const QFont& font, double pixels);
+
+    double pixels() const { return pixels_; }
+    double advance(const QString& text) const;
+    double ascent() const;
+    double descent() const;
+    void draw(QPainter& painter, QPointF baseline, const QString& text) const;
+    void draw(QPainter& painter, const QRectF& box, int flags, const QString& text) const;
+    QPainterPath path(QPointF baseline, const QString& text) const;
+
+private:
+    QFont reference_;
+    double pixels_;
+    double scale_;
+};
 
 QPixmap pixmap(const Picture& picture, QSize size, qreal devicePixelRatio = 1.0);
 QIcon icon(const Picture& picture);

@@ -72,6 +72,9 @@ Program::Program(const QString& title, const QString& version, EndRule rule)
     // One look everywhere, so face colours show as the windows describe them.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
+    // The windows' own font is everybody's: a control starts out in the default font before it
+    // takes its window's, and each font set up costs start-up time.
+    QApplication::setFont(WindowProps().font);
 }
 
 Program::~Program()

@@ -14,13 +14,7 @@ using form::Picture;
 
 namespace {
 
-QPainterPath textPath(const QString& text, QFont font)
-{
-    font.setPixelSize(100);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    return path;
-}
+QPainterPath textPath(const QString& text, const QFont& font) { return form::PictureFont(font, 100).path({}, text); }
 
 // Scales a path evenly to fit the box and places it there: centred, or from the box's left edge.
 QPainterPath fitted(const QPainterPath& path, const QRectF& box, Qt::Alignment horizontal = Qt::AlignHCenter)
@@ -145,17 +139,15 @@ Picture formulaPicture(int base)
         {" + a", Line},      {"1", Index},           {" \u00d7 " + b, Line}, {"0", Power},
         {remark, Line},
     };
-    QFont font = form::timesNewRoman(12, form::BoldItalic);
-    font.setPixelSize(100);
-    QFont small = font;
-    small.setPixelSize(62);
+    const QFont face = form::timesNewRoman(12, form::BoldItalic);
+    const form::PictureFont line(face, 100), small(face, 62);
     QPainterPath formula;
     qreal x = 0;
     for (const Run& run : runs) {
-        const QFont& used = run.shift == Line ? font : small;
+        const form::PictureFont& used = run.shift == Line ? line : small;
         const qreal y = run.shift == Index ? 28 : run.shift == Power ? -42 : 0;
-        formula.addText(x, y, used, run.text);
-        x += QFontMetricsF(used).horizontalAdvance(run.text);
+        formula.addPath(used.path({x, y}, run.text));
+        x += used.advance(run.text);
     }
     const QRectF bounds = formula.boundingRect();
     // Natural size: the formula at the height of its box on the window.

@@ -3,7 +3,6 @@
 #include "geometry.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -13,20 +12,20 @@
 namespace lirof {
 namespace {
 
-QFont qtFont(const TextFont& font)
+form::PictureFont qtFont(const TextFont& font)
 {
     const auto style = form::FontStyle((font.bold ? form::Bold : form::Regular) | (font.italic ? form::Italic : form::Regular));
-    return form::timesNewRoman(font.points, style);
+    return form::PictureFont(form::timesNewRoman(font.points, style));
 }
 
 class QtMetrics final : public Metrics {
 public:
     double width(const std::string& text, const TextFont& font) const override
     {
-        return QFontMetricsF(qtFont(font)).horizontalAdvance(QString::fromStdString(text));
+        return qtFont(font).advance(QString::fromStdString(text));
     }
-    double ascent(const TextFont& font) const override { return QFontMetricsF(qtFont(font)).ascent(); }
-    double descent(const TextFont& font) const override { return QFontMetricsF(qtFont(font)).descent(); }
+    double ascent(const TextFont& font) const override { return qtFont(font).ascent(); }
+    double descent(const TextFont& font) const override { return qtFont(font).descent(); }
 };
 
 void drawArrow(QPainter& painter, const Arrow& arrow, const QColor& ink)
@@ -62,10 +61,8 @@ form::Picture picture(const Sheet& sheet)
                 const QColor ink = sheet.ink == Ink::WindowText ? QApplication::palette().color(QPalette::WindowText)
                                                                 : QColor(Qt::black);
                 painter.setPen(ink);
-                for (const PlacedRun& run : layout->runs) {
-                    painter.setFont(qtFont(run.font));
-                    painter.drawText(QPointF(run.x, run.baseline), QString::fromStdString(run.text));
-                }
+                for (const PlacedRun& run : layout->runs)
+                    qtFont(run.font).draw(painter, QPointF(run.x, run.baseline), QString::fromStdString(run.text));
                 if (layout->arrow)
                     drawArrow(painter, *layout->arrow, ink);
                 painter.restore();

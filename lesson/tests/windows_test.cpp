@@ -330,9 +330,9 @@ TEST_F(Lesson, PicturesShowAtTheirNaturalSizesAndAreReadableAsWords)
         EXPECT_LE(size.width(), c.panel->width() + 1);
         EXPECT_LE(size.height(), c.panel->height());
         EXPECT_TRUE(c.panel->accessibleDescription().contains(QString::fromUtf8(c.words))) << c.panel->accessibleDescription().toStdString();
-        // Drawn with the real fonts, every line fits the picture without visible shrinking.
+        // Drawn with the real fonts, every line fits the picture without visible shrinking (half a percent).
         const Layout layout = layOutWithFonts(c.sheet);
-        EXPECT_LE(layout.right, size.width() + 0.5);
+        EXPECT_LE(layout.right, size.width() * 1.005);
         EXPECT_LE(layout.bottom, size.height());
     }
 }
