@@ -24,7 +24,8 @@ form::Picture closedBook()
   <rect x="8" y="3" width="34" height="35" rx="2" fill="#1f4fa0" stroke="#0d2a5c" stroke-width="1.5"/>
   <rect x="8" y="3" width="5" height="35" rx="1.5" fill="#153a78"/>
   <rect x="17" y="10" width="20" height="9" rx="1" fill="#f4f0e0"/>
-  <text x="27" y="17.5" font-family="Liberation Serif" font-size="8" font-weight="bold" text-anchor="middle" fill="#1f4fa0">i</text>
+  <circle cx="27" cy="11.9" r="1.1" fill="#1f4fa0"/>
+  <path d="M25.7 13.6 h2.2 v3.1 h0.8 v0.8 h-3.4 v-0.8 h0.8 v-2.3 h-0.4 z" fill="#1f4fa0"/>
   <line x1="17" y1="25" x2="37" y2="25" stroke="#f4d36b" stroke-width="1.5"/>
   <line x1="17" y1="29" x2="37" y2="29" stroke="#f4d36b" stroke-width="1.5"/>
 </svg>)");

@@ -206,7 +206,7 @@ void ComboBox::addItem(const QString& text)
     const QSignalBlocker blocker(this);
     QComboBox::addItem(text);
     // Qt selects the first entry of an empty list by itself; an AddItem selects nothing.
-    if (index < 0) {
+    if (index < 0 && currentIndex() >= 0) {
         setCurrentIndex(-1);
         setEditText(shown);
     }

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <memory>
 
 namespace quillet {
 
@@ -139,23 +140,24 @@ Picture formulaPicture(int base)
         {" + a", Line},      {"1", Index},           {" \u00d7 " + b, Line}, {"0", Power},
         {remark, Line},
     };
-    const QFont face = form::timesNewRoman(12, form::BoldItalic);
-    const form::PictureFont line(face, 100), small(face, 62);
-    QPainterPath formula;
-    qreal x = 0;
-    for (const Run& run : runs) {
-        const form::PictureFont& used = run.shift == Line ? line : small;
-        const qreal y = run.shift == Index ? 28 : run.shift == Power ? -42 : 0;
-        formula.addPath(used.path({x, y}, run.text));
-        x += used.advance(run.text);
-    }
-    const QRectF bounds = formula.boundingRect();
-    // Natural size: the formula at the height of its box on the window.
-    const QSizeF natural(33 * bounds.width() / bounds.height(), 33);
-    return {natural, [formula](QPainter& painter, const QRectF& r) {
+    // Outlining every glyph takes a while, and the formulas stay hidden until a conversion is chosen:
+    // the outline is made on the first paint. Drawn to fill its box, the formula has no size of its own.
+    auto outline = std::make_shared<QPainterPath>();
+    return {QSizeF(), [runs, outline](QPainter& painter, const QRectF& r) {
+                if (outline->isEmpty()) {
+                    const QFont face = form::timesNewRoman(12, form::BoldItalic);
+                    const form::PictureFont line(face, 100), small(face, 62);
+                    qreal x = 0;
+                    for (const Run& run : runs) {
+                        const form::PictureFont& used = run.shift == Line ? line : small;
+                        const qreal y = run.shift == Index ? 28 : run.shift == Power ? -42 : 0;
+                        outline->addPath(used.path({x, y}, run.text));
+                        x += used.advance(run.text);
+                    }
+                }
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(Qt::black);
-                painter.drawPath(fitted(formula, r.adjusted(2, 2, -2, -2), Qt::AlignLeft));
+                painter.drawPath(fitted(*outline, r.adjusted(2, 2, -2, -2), Qt::AlignLeft));
             }};
 }
 
