@@ -4,11 +4,8 @@
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
-#include <QScreen>
 #include <QPixmap>
-#include <QSvgRenderer>
-
-#include <memory>
+#include <QScreen>
 
 namespace form {
 
@@ -22,20 +19,6 @@ Picture drawnPicture(QSizeF size, std::function<void(QPainter&)> draw)
                 draw(painter);
                 painter.restore();
             }};
-}
-
-Picture svgPicture(const QString& fileName)
-{
-    auto renderer = std::make_shared<QSvgRenderer>(fileName);
-    Q_ASSERT_X(renderer->isValid(), "svgPicture", qPrintable(fileName));
-    return {renderer->defaultSize(), [renderer](QPainter& painter, const QRectF& rect) { renderer->render(&painter, rect); }};
-}
-
-Picture svgPictureFromData(const QByteArray& svg)
-{
-    auto renderer = std::make_shared<QSvgRenderer>(svg);
-    Q_ASSERT(renderer->isValid());
-    return {renderer->defaultSize(), [renderer](QPainter& painter, const QRectF& rect) { renderer->render(&painter, rect); }};
 }
 
 namespace {
