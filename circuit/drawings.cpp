@@ -149,7 +149,8 @@ double fraction(QPainter& painter, double centreX, double barY, const QString& i
     constexpr double size = 17;
     const double symbolWidth = symbolText(painter, {}, size, QStringLiteral("R"), index, false);
     const double barWidth = symbolWidth + 6;
-    serif(size).draw(painter, QPointF(centreX - textWidth(size, QStringLiteral("1")) / 2, barY - 4), QStringLiteral("1"));
+    const QString one = QStringLiteral("1");
+    serif(size).draw(painter, QPointF(centreX - textWidth(size, one) / 2, barY - 4), one);
     painter.save();
     painter.setPen(QPen(painter.pen().color(), 1.2));
     painter.drawLine(QPointF(centreX - barWidth / 2, barY), QPointF(centreX + barWidth / 2, barY));
@@ -226,7 +227,8 @@ form::Picture credit()
 {
     return drawnPicture({209, 25}, [](QPainter& painter) {
         painter.setPen(QColor(70, 70, 70));
-        serif(15, true).draw(painter, QRectF(0, 0, 209, 25), Qt::AlignCenter, QStringLiteral("Razvojni tim, decembar 2026"));
+        serif(15, true).draw(painter, QRectF(0, 0, 209, 25), Qt::AlignCenter,
+                             QStringLiteral("Razvojni tim, decembar 2026"));
     });
 }
 

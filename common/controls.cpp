@@ -286,8 +286,10 @@ void Frame::paintEvent(QPaintEvent*)
     // The frame line is drawn here: some styles draw it from an image file, and reading that file
     // loads every image format plugin at start-up.
     QRectF frame = rect();
-    if (!title().isEmpty())
-        frame.setTop(style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).bottom() + 4);
+    if (!title().isEmpty()) {
+        const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        frame.setTop(caption.bottom() + 4);
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(option.palette.window().color().darker(130));
     painter.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);

@@ -42,7 +42,6 @@ PictureFont::PictureFont(const QFont& font)
 
 PictureFont::PictureFont(const QFont& font, double pixels)
     : reference_(font)
-    , pixels_(pixels)
     , scale_(pixels / referencePixels)
 {
     reference_.setPixelSize(int(referencePixels));

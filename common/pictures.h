@@ -40,7 +40,6 @@ public:
     explicit PictureFont(const QFont& font);
     PictureFont(const QFont& font, double pixels);
 
-    double pixels() const { return pixels_; }
     double advance(const QString& text) const;
     double ascent() const;
     double descent() const;
@@ -50,7 +49,6 @@ public:
 
 private:
     QFont reference_;
-    double pixels_;
     double scale_;
 };
 

@@ -404,6 +404,40 @@ TEST(ButtonPainting, LongCaptionWrapsAtItsBlanks)
     EXPECT_GE(ink.left(), 4) << "nothing cut at the left edge";
 }
 
+// Picture text comes from one reference size scaled: it must land where and as large as asked.
+TEST(PictureText, DrawnAtTheSizeAndPlaceAskedFor)
+{
+    QImage image(200, 100, QImage::Format_ARGB32);
+    const auto inkOf = [&image](const std::function<void(QPainter&)>& draw) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::black);
+        draw(painter);
+        painter.end();
+        return pixelsOf(image, isInk);
+    };
+    const PictureFont small(timesNewRoman(12), 20), large(timesNewRoman(12), 60);
+    const QRect h20 = inkOf([&](QPainter& p) { small.draw(p, QPointF(10, 80), "H"); });
+    const QRect h60 = inkOf([&](QPainter& p) { large.draw(p, QPointF(10, 80), "H"); });
+    for (const QRect& h : {h20, h60}) {
+        EXPECT_NEAR(h.bottom(), 79, 1) << "standing on the baseline";
+        EXPECT_NEAR(h.left(), 10, 2);
+    }
+    EXPECT_NEAR(h60.height(), 3 * h20.height(), 3) << "three times the size, three times the letter";
+    EXPECT_NEAR(large.advance("Računaj"), 3 * small.advance("Računaj"), 1e-9);
+    EXPECT_NEAR(large.ascent() + large.descent(), 60 * 1.15, 60 * 0.1);
+
+    const QRect centred = inkOf([&](QPainter& p) { large.draw(p, QRectF(0, 0, 200, 100), Qt::AlignCenter, "H"); });
+    EXPECT_NEAR(centred.center().x(), 100, 2);
+    EXPECT_NEAR(centred.center().y(), 50, 6);
+
+    const QRectF outline = large.path(QPointF(10, 80), "H").boundingRect();
+    EXPECT_NEAR(outline.left(), h60.left(), 1.5);
+    EXPECT_NEAR(outline.bottom(), h60.bottom() + 1, 1.5);
+    EXPECT_NEAR(outline.height(), h60.height(), 2);
+}
+
 TEST(FrameCaption, DrawnInItsOwnColourWhateverTheStyle)
 {
     Frame frame;
