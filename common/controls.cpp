@@ -38,11 +38,21 @@ void applyProps(QWidget* control, const Props& props)
     if (!props.tip.isEmpty())
         control->setToolTip(props.tip);
     control->setAccessibleName(props.accessible.isEmpty() ? props.text.trimmed() : props.accessible);
+    if (!props.description.isEmpty())
+        control->setAccessibleDescription(props.description);
     // A list's text field is read on its own by screen readers: it answers to the list's name.
     if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit())
         list->lineEdit()->setAccessibleName(control->accessibleName());
     if (!props.visible)
         control->hide();
+}
+
+void drawFocusRectangle(QStylePainter& painter, const QWidget& control, int inset)
+{
+    QStyleOptionFocusRect focus;
+    focus.initFrom(&control);
+    focus.rect = control.rect().adjusted(inset, inset, -inset, -inset);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -127,19 +137,18 @@ void Button::paintEvent(QPaintEvent* event)
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(captionBox, captionFlags, text());
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (hasFocus())
+        drawFocusRectangle(painter, *this, 3);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Cuts what typing or pasting would add beyond the limit, so the allowed part still goes in.
-class LengthLimit : public QValidator {
+// The typing limit, met by every change of the text: what typing or pasting would add beyond it
+// is cut just before the cursor, so the allowed part still goes in; text assigned as a whole
+// (the cursor then stands at its end, or at its start for a check made before assigning) keeps
+// its leading characters. A text already longer than the limit may shrink but never grow.
+class TypingLimit : public QValidator {
 public:
-    explicit LengthLimit(TextBox* box)
+    explicit TypingLimit(TextBox* box)
         : QValidator(box)
         , box_(box)
     {
@@ -147,14 +156,14 @@ public:
 
     State validate(QString& input, int& position) const override
     {
-        if (box_->maxLength_ <= 0)
+        if (box_->typingLimit_ <= 0)
             return Acceptable;
-        const qsizetype allowed = std::max<qsizetype>(box_->maxLength_, box_->previousLength_);
+        const qsizetype allowed = std::max<qsizetype>(box_->typingLimit_, box_->previousLength_);
         if (input.size() > allowed) {
             const qsizetype excess = input.size() - allowed;
-            const qsizetype from = std::max<qsizetype>(0, position - excess);
+            const qsizetype from = position >= excess ? position - excess : allowed;
             input.remove(from, excess);
-            position = static_cast<int>(from);
+            position = static_cast<int>(std::min(from, input.size()));
         }
         return Acceptable;
     }
@@ -166,13 +175,8 @@ private:
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
 {
-    setValidator(new LengthLimit(this));
+    setValidator(new TypingLimit(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { previousLength_ = text.size(); });
-}
-
-void TextBox::setText(const QString& text)
-{
-    QLineEdit::setText(maxLength_ > 0 ? text.left(maxLength_) : text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -199,7 +203,7 @@ ComboBox::ComboBox(QWidget* parent)
     });
 }
 
-void ComboBox::addItem(const QString& text)
+void ComboBox::addEntry(const QString& text)
 {
     const QString shown = currentText();
     const int index = currentIndex();

@@ -57,8 +57,12 @@ struct PrintItem {
 enum class LineEnd { Break, Stay };
 
 // Runs one event's handler: a failure it does not trap becomes a message box naming the
-// failure, and the program goes on. After the program has ended, no handler runs.
+// failure, and the program goes on. While events are stopped, no handler runs.
 void runHandler(const std::function<void()>& handler);
+// The program stops the events when it ends, and they flow again when another one starts.
+void stopEvents(bool stopped);
+// Failures that no handler trapped and the runtime reported in its own words, since start.
+int unhandledFailures();
 
 class PrintSurface;
 
