@@ -10,6 +10,8 @@
 #include <deque>
 #include <ostream>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace form::testing {
@@ -56,9 +58,13 @@ void click(QWidget* button);
 // Picks entry `index` of a list with the mouse from its opened list.
 void pick(ComboBox* list, int index);
 
+// The control of that name and kind in the window, as the runtime names it; a name the window
+// lacks fails at once.
 template <class W> W* find(QWidget& window, const char* name)
 {
-    return window.findChild<W*>(QString::fromLatin1(name));
+    if (W* control = window.findChild<W*>(QString::fromLatin1(name)))
+        return control;
+    throw std::logic_error(std::string("no control ") + name + " in " + window.objectName().toStdString());
 }
 
 } // namespace form::testing
