@@ -34,6 +34,7 @@ struct Props {
     bool bordered = false;        // a label's single-line border
     bool sizedToText = false;     // a label that takes the size of its text
     int typingLimit = 0;          // of a text box; zero is no limit
+    bool shrinksToFit = false;    // a label's or text box's text that does not fit is drawn smaller
     Picture picture = {};         // of a picture panel or an image
     QString tip = {};
     bool visible = true;
@@ -43,6 +44,11 @@ struct Props {
 bool isShown(const QWidget* control);
 
 void applyProps(QWidget* control, const Props& props);
+
+// The largest size of `font`, not above its own, in which `text` fits a box `width` pixels wide
+// on at most `lines` lines, wrapped only between words: a number is one word and is never
+// broken or cut. The font itself where it fits; the smallest size tried where nothing does.
+QFont fittingFont(const QFont& font, const QString& text, int width, int lines);
 
 // The dotted focus rectangle, `inset` pixels inside the control's edge.
 void drawFocusRectangle(QStylePainter& painter, const QWidget& control, int inset);
@@ -81,11 +87,19 @@ public:
     void setCaption(const QString& text) { setText(text); }
     void setTypingLimit(int limit) { typingLimit_ = limit; }
     int typingLimit() const { return typingLimit_; }
+    // A text too long for the box is shown whole in a smaller size of the box's font.
+    void setShrinksToFit(bool shrinks);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class TypingLimit;
+    void fitText();
+
     int typingLimit_ = 0;
     qsizetype previousLength_ = 0;
+    std::optional<QFont> ownFont_; // while it shrinks to fit
 };
 
 // A drop-down list with an editable text field. Its Click event comes when the user picks an
@@ -113,9 +127,18 @@ public:
     QString caption() const { return text(); }
     void setSizedToText(bool sized);
     void setBordered(bool bordered);
+    // A text too large for the label is shown whole, on the lines the label has room for, in a
+    // smaller size of the label's font; words are not broken.
+    void setShrinksToFit(bool shrinks);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitText();
+
     bool sizedToText_ = false;
+    std::optional<QFont> ownFont_; // while it shrinks to fit
 };
 
 // A group box; it may carry a background colour and a coloured caption.
@@ -157,9 +180,7 @@ class Image : public PicturePanel {
     Q_OBJECT
 public:
     explicit Image(QWidget* parent = nullptr)
-        : PicturePanel(parent, true)
-    {
-    }
+        : PicturePanel(parent, true) {}
 };
 
 // A rectangle, filled or only outlined.
@@ -184,7 +205,8 @@ private:
 class Line : public QWidget {
     Q_OBJECT
 public:
-    Line(QWidget* parent, const char* name, QPoint fromTwips, QPoint toTwips, int width = 1, QColor colour = {});
+    Line(QWidget* parent, const char* name, QPoint fromTwips, QPoint toTwips, int width = 1,
+         QColor colour = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -197,26 +219,22 @@ private:
 };
 
 // Creates a control from its row of the table.
-template <class Control> Control* make(QWidget* parent, const Props& props)
-{
+template <class Control> Control* make(QWidget* parent, const Props& props) {
     auto* control = new Control(parent);
-    if constexpr (requires { control->setCaption(props.text); })
-        control->setCaption(props.text);
+    if constexpr (requires { control->setCaption(props.text); }) control->setCaption(props.text);
     applyProps(control, props);
     if constexpr (requires { control->setTypingLimit(props.typingLimit); })
         control->setTypingLimit(props.typingLimit);
     if constexpr (requires { control->setSizedToText(true); })
-        if (props.sizedToText)
-            control->setSizedToText(true);
+        if (props.sizedToText) control->setSizedToText(true);
     if constexpr (requires { control->setBordered(true); })
-        if (props.bordered)
-            control->setBordered(true);
+        if (props.bordered) control->setBordered(true);
     if constexpr (requires { control->setAlignment(props.alignment); })
-        if (props.alignment)
-            control->setAlignment(props.alignment);
+        if (props.alignment) control->setAlignment(props.alignment);
+    if constexpr (requires { control->setShrinksToFit(true); })
+        if (props.shrinksToFit) control->setShrinksToFit(true);
     if constexpr (requires { control->setPicture(props.picture); })
-        if (!props.picture.isNull())
-            control->setPicture(props.picture);
+        if (!props.picture.isNull()) control->setPicture(props.picture);
     return control;
 }
 

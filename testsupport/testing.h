@@ -8,8 +8,8 @@
 #include <QString>
 
 #include <deque>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,14 +60,19 @@ void pick(ComboBox* list, int index);
 
 // The control of that name and kind in the window, as the runtime names it; a name the window
 // lacks fails at once.
-template <class W> W* find(QWidget& window, const char* name)
-{
-    if (W* control = window.findChild<W*>(QString::fromLatin1(name)))
-        return control;
+// Whether `number`, a part of the control's text, is drawn whole: on one line of the label's
+// own layout (which breaks an over-long word anywhere) or of the box, inside the control.
+bool showsWhole(const Label* label, const QString& number);
+bool showsWhole(const TextBox* box, const QString& number);
+
+template <class W> W* find(QWidget& window, const char* name) {
+    if (W* control = window.findChild<W*>(QString::fromLatin1(name))) return control;
     throw std::logic_error(std::string("no control ") + name + " in " + window.objectName().toStdString());
 }
 
 } // namespace form::testing
 
 // Readable QStrings in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
