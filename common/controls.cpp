@@ -15,14 +15,17 @@
 
 namespace form {
 
-bool isShown(const QWidget* control) {
+bool isShown(const QWidget* control)
+{
     return control->isWindow() ? control->isVisible() : control->isVisibleTo(control->parentWidget());
 }
 
-void applyProps(QWidget* control, const Props& props) {
+void applyProps(QWidget* control, const Props& props)
+{
     control->setObjectName(QString::fromLatin1(props.name));
     control->setGeometry(pixels(props.place));
-    if (props.font) control->setFont(*props.font);
+    if (props.font)
+        control->setFont(*props.font);
     QPalette palette = control->palette();
     if (props.foreground)
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -33,16 +36,20 @@ void applyProps(QWidget* control, const Props& props) {
         control->setAutoFillBackground(true);
     }
     control->setPalette(palette);
-    if (!props.tip.isEmpty()) control->setToolTip(props.tip);
+    if (!props.tip.isEmpty())
+        control->setToolTip(props.tip);
     control->setAccessibleName(props.accessible.isEmpty() ? props.text.trimmed() : props.accessible);
-    if (!props.description.isEmpty()) control->setAccessibleDescription(props.description);
+    if (!props.description.isEmpty())
+        control->setAccessibleDescription(props.description);
     // A list's text field is read on its own by screen readers: it answers to the list's name.
     if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit())
         list->lineEdit()->setAccessibleName(control->accessibleName());
-    if (!props.visible) control->hide();
+    if (!props.visible)
+        control->hide();
 }
 
-QFont fittingFont(const QFont& font, const QString& text, int width, int lines) {
+QFont fittingFont(const QFont& font, const QString& text, int width, int lines)
+{
     constexpr double smallest = 4; // points
     constexpr double step = 0.25;
     QFont tried = font;
@@ -50,12 +57,14 @@ QFont fittingFont(const QFont& font, const QString& text, int width, int lines) 
         tried.setPointSizeF(points);
         const QFontMetricsF metrics(tried);
         const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
-        if (needed.width() <= width && needed.height() <= lines * metrics.lineSpacing() + 0.5) break;
+        if (needed.width() <= width && needed.height() <= lines * metrics.lineSpacing() + 0.5)
+            break;
     }
     return tried;
 }
 
-void drawFocusRectangle(QStylePainter& painter, const QWidget& control, int inset) {
+void drawFocusRectangle(QStylePainter& painter, const QWidget& control, int inset)
+{
     QStyleOptionFocusRect focus;
     focus.initFrom(&control);
     focus.rect = control.rect().adjusted(inset, inset, -inset, -inset);
@@ -64,29 +73,34 @@ void drawFocusRectangle(QStylePainter& painter, const QWidget& control, int inse
 
 // ---------------------------------------------------------------------------------------------
 Button::Button(QWidget* parent)
-    : QPushButton(parent) {
+    : QPushButton(parent)
+{
     setAutoDefault(false);
 }
 
-void Button::setPictures(Picture atRest, Picture whileDown) {
+void Button::setPictures(Picture atRest, Picture whileDown)
+{
     atRest_ = std::move(atRest);
     whileDown_ = std::move(whileDown);
     update();
 }
 
-void Button::setFaceColour(const QColor& colour) {
+void Button::setFaceColour(const QColor& colour)
+{
     QPalette p = palette();
     p.setColor(QPalette::Button, colour);
     setPalette(p);
 }
 
-void Button::setBold(bool bold) {
+void Button::setBold(bool bold)
+{
     QFont f = font();
     f.setBold(bold);
     setFont(f);
 }
 
-void Button::paintEvent(QPaintEvent* event) {
+void Button::paintEvent(QPaintEvent* event)
+{
     const Picture& picture = isDown() && !whileDown_.isNull() ? whileDown_ : atRest_;
     const QRect inner = rect().adjusted(4, 4, -4, -4);
     const QFontMetrics metrics = fontMetrics();
@@ -106,11 +120,10 @@ void Button::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     const int captionFlags = Qt::AlignCenter | Qt::TextWordWrap;
-    const int captionHeight =
-        text().isEmpty() ? 0 : metrics.boundingRect(inner, captionFlags, text()).height();
-    QRect captionBox = picture.isNull() ? inner
-                                        : QRect(inner.left(), inner.bottom() - captionHeight, inner.width(),
-                                                captionHeight + 1);
+    const int captionHeight = text().isEmpty() ? 0 : metrics.boundingRect(inner, captionFlags, text()).height();
+    QRect captionBox = picture.isNull()
+                           ? inner
+                           : QRect(inner.left(), inner.bottom() - captionHeight, inner.width(), captionHeight + 1);
     if (!picture.isNull()) {
         QRectF space(inner.left(), inner.top(), inner.width(), inner.height() - captionHeight);
         // Where the caption leaves too little room above it, the picture goes to its left.
@@ -118,8 +131,7 @@ void Button::paintEvent(QPaintEvent* event) {
         const int gap = 6;
         const int captionWidth = std::min(metrics.horizontalAdvance(text()), inner.width());
         if (beside)
-            space = QRectF(inner.left(), inner.top(), std::max(1, inner.width() - captionWidth - gap),
-                           inner.height());
+            space = QRectF(inner.left(), inner.top(), std::max(1, inner.width() - captionWidth - gap), inner.height());
         // The picture is scaled down only when it does not fit.
         QSizeF size = picture.size;
         if (size.width() > space.width() || size.height() > space.height())
@@ -131,7 +143,8 @@ void Button::paintEvent(QPaintEvent* event) {
             target.moveLeft(std::max<qreal>(inner.left(), left));
             captionBox = QRect(int(target.right()) + gap, inner.top(), captionWidth + 1, inner.height());
         }
-        if (isDown()) target.translate(1, 1);
+        if (isDown())
+            target.translate(1, 1);
         painter.save();
         picture.paint(painter, target);
         painter.restore();
@@ -140,7 +153,8 @@ void Button::paintEvent(QPaintEvent* event) {
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(captionBox, captionFlags, text());
     }
-    if (hasFocus()) drawFocusRectangle(painter, *this, 3);
+    if (hasFocus())
+        drawFocusRectangle(painter, *this, 3);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -152,10 +166,14 @@ class TypingLimit : public QValidator {
 public:
     explicit TypingLimit(TextBox* box)
         : QValidator(box)
-        , box_(box) {}
+        , box_(box)
+    {
+    }
 
-    State validate(QString& input, int& position) const override {
-        if (box_->typingLimit_ <= 0) return Acceptable;
+    State validate(QString& input, int& position) const override
+    {
+        if (box_->typingLimit_ <= 0)
+            return Acceptable;
         const qsizetype allowed = std::max<qsizetype>(box_->typingLimit_, box_->previousLength_);
         if (input.size() > allowed) {
             const qsizetype excess = input.size() - allowed;
@@ -171,14 +189,16 @@ private:
 };
 
 TextBox::TextBox(QWidget* parent)
-    : QLineEdit(parent) {
+    : QLineEdit(parent)
+{
     setValidator(new TypingLimit(this));
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { previousLength_ = text.size(); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { previousLength_ = text.size(); });
 }
 
-void TextBox::setShrinksToFit(bool shrinks) {
-    if (shrinks == ownFont_.has_value()) return;
+void TextBox::setShrinksToFit(bool shrinks)
+{
+    if (shrinks == ownFont_.has_value())
+        return;
     if (shrinks) {
         ownFont_ = font();
         connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
@@ -190,12 +210,15 @@ void TextBox::setShrinksToFit(bool shrinks) {
     }
 }
 
-void TextBox::resizeEvent(QResizeEvent* event) {
+void TextBox::resizeEvent(QResizeEvent* event)
+{
     QLineEdit::resizeEvent(event);
-    if (ownFont_) fitText();
+    if (ownFont_)
+        fitText();
 }
 
-void TextBox::fitText() {
+void TextBox::fitText()
+{
     QStyleOptionFrame option;
     initStyleOption(&option);
     // What the box leaves for its text: inside its frame, less the margin it keeps on each side.
@@ -203,12 +226,14 @@ void TextBox::fitText() {
     const int width = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() -
                       textMargins().left() - textMargins().right() - 2 * innerMargin;
     const QFont fitting = fittingFont(*ownFont_, text(), std::max(width, 1), 1);
-    if (fitting != font()) setFont(fitting);
+    if (fitting != font())
+        setFont(fitting);
 }
 
 // ---------------------------------------------------------------------------------------------
 ComboBox::ComboBox(QWidget* parent)
-    : QComboBox(parent) {
+    : QComboBox(parent)
+{
     // The text field comes ready-made with a completer of its own, an empty one: left to itself,
     // the list builds a completer on its entries (and its popup) at once, only to have it dropped.
     auto* field = new QLineEdit(this);
@@ -219,7 +244,8 @@ ComboBox::ComboBox(QWidget* parent)
     connect(this, &QComboBox::activated, this, &ComboBox::clicked);
     // Typing into the text field leaves no entry selected.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (currentIndex() < 0) return;
+        if (currentIndex() < 0)
+            return;
         const int cursor = lineEdit()->cursorPosition();
         const QSignalBlocker blocker(this);
         setCurrentIndex(-1);
@@ -228,7 +254,8 @@ ComboBox::ComboBox(QWidget* parent)
     });
 }
 
-void ComboBox::addEntry(const QString& text) {
+void ComboBox::addEntry(const QString& text)
+{
     const QString shown = currentText();
     const int index = currentIndex();
     const QSignalBlocker blocker(this);
@@ -240,22 +267,27 @@ void ComboBox::addEntry(const QString& text) {
     }
 }
 
-void ComboBox::setListIndex(int index) {
-    if (index < -1 || index >= count()) throw Error(Failure::IndexOutOfRange);
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        throw Error(Failure::IndexOutOfRange);
     setCurrentIndex(index);
-    if (index < 0) setEditText({});
+    if (index < 0)
+        setEditText({});
     Q_EMIT clicked();
 }
 
 // ---------------------------------------------------------------------------------------------
 Label::Label(QWidget* parent)
-    : QLabel(parent) {
+    : QLabel(parent)
+{
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
 }
 
-void Label::setCaption(const QString& caption) {
+void Label::setCaption(const QString& caption)
+{
     // Screen readers announce the name, not the text: a label named after its caption follows
     // it; one with a name of its own (a result's) carries what it shows as its description.
     if (accessibleName() == text().trimmed())
@@ -263,12 +295,16 @@ void Label::setCaption(const QString& caption) {
     else
         setAccessibleDescription(caption);
     setText(caption);
-    if (sizedToText_) adjustSize();
-    if (ownFont_) fitText();
+    if (sizedToText_)
+        adjustSize();
+    if (ownFont_)
+        fitText();
 }
 
-void Label::setShrinksToFit(bool shrinks) {
-    if (shrinks == ownFont_.has_value()) return;
+void Label::setShrinksToFit(bool shrinks)
+{
+    if (shrinks == ownFont_.has_value())
+        return;
     if (shrinks) {
         ownFont_ = font();
         fitText();
@@ -278,25 +314,31 @@ void Label::setShrinksToFit(bool shrinks) {
     }
 }
 
-void Label::resizeEvent(QResizeEvent* event) {
+void Label::resizeEvent(QResizeEvent* event)
+{
     QLabel::resizeEvent(event);
-    if (ownFont_) fitText();
+    if (ownFont_)
+        fitText();
 }
 
-void Label::fitText() {
+void Label::fitText()
+{
     // The text's room as the label lays it out: inside the frame and margin, less the indent a
     // framed label keeps.
     QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     int indent = this->indent();
     if (indent < 0 && frameWidth() > 0)
         indent = QFontMetrics(*ownFont_).horizontalAdvance(QLatin1Char('x')) / 2;
-    if (indent > 0 && (alignment() & (Qt::AlignLeft | Qt::AlignRight))) room.setWidth(room.width() - indent);
+    if (indent > 0 && (alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+        room.setWidth(room.width() - indent);
     const int lines = wordWrap() ? std::max(1, room.height() / QFontMetrics(*ownFont_).lineSpacing()) : 1;
     const QFont fitting = fittingFont(*ownFont_, text(), std::max(room.width(), 1), lines);
-    if (fitting != font()) setFont(fitting);
+    if (fitting != font())
+        setFont(fitting);
 }
 
-void Label::setSizedToText(bool sized) {
+void Label::setSizedToText(bool sized)
+{
     sizedToText_ = sized;
     if (sized) {
         setWordWrap(false);
@@ -304,22 +346,28 @@ void Label::setSizedToText(bool sized) {
     }
 }
 
-void Label::setBordered(bool bordered) {
+void Label::setBordered(bool bordered)
+{
     setFrameStyle(bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     setLineWidth(1);
-    if (sizedToText_) adjustSize();
+    if (sizedToText_)
+        adjustSize();
 }
 
 // ---------------------------------------------------------------------------------------------
 Frame::Frame(QWidget* parent)
-    : QGroupBox(parent) {}
+    : QGroupBox(parent)
+{
+}
 
-void Frame::setCaptionColour(const QColor& colour) {
+void Frame::setCaptionColour(const QColor& colour)
+{
     captionColour_ = colour;
     update();
 }
 
-void Frame::paintEvent(QPaintEvent*) {
+void Frame::paintEvent(QPaintEvent*)
+{
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
@@ -332,8 +380,7 @@ void Frame::paintEvent(QPaintEvent*) {
     // loads every image format plugin at start-up.
     QRectF frame = rect();
     if (!title().isEmpty()) {
-        const QRect caption =
-            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
         frame.setTop(caption.bottom() + 4);
     }
     painter.setRenderHint(QPainter::Antialiasing);
@@ -345,48 +392,59 @@ void Frame::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------------------------
 PicturePanel::PicturePanel(QWidget* parent)
-    : PicturePanel(parent, false) {}
+    : PicturePanel(parent, false)
+{
+}
 
 PicturePanel::PicturePanel(QWidget* parent, bool stretched)
     : QFrame(parent)
-    , stretched_(stretched) {}
+    , stretched_(stretched)
+{
+}
 
-void PicturePanel::setPicture(Picture picture) {
+void PicturePanel::setPicture(Picture picture)
+{
     picture_ = std::move(picture);
     update();
 }
 
-void PicturePanel::paintEvent(QPaintEvent* event) {
+void PicturePanel::paintEvent(QPaintEvent* event)
+{
     QFrame::paintEvent(event);
-    if (picture_.isNull()) return;
+    if (picture_.isNull())
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setClipRect(contentsRect());
-    picture_.paint(painter,
-                   stretched_ ? QRectF(contentsRect()) : QRectF(contentsRect().topLeft(), picture_.size));
+    picture_.paint(painter, stretched_ ? QRectF(contentsRect()) : QRectF(contentsRect().topLeft(), picture_.size));
 }
 
 // ---------------------------------------------------------------------------------------------
 Shape::Shape(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::setFillColour(const QColor& colour) {
+void Shape::setFillColour(const QColor& colour)
+{
     fill_ = colour;
     update();
 }
 
-void Shape::setBorder(int width, const QColor& colour) {
+void Shape::setBorder(int width, const QColor& colour)
+{
     borderWidth_ = width;
     border_ = colour;
     update();
 }
 
-void Shape::paintEvent(QPaintEvent*) {
+void Shape::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
-    if (fill_.isValid()) painter.fillRect(rect(), fill_);
+    if (fill_.isValid())
+        painter.fillRect(rect(), fill_);
     if (borderWidth_ > 0) {
         const QColor colour = border_.isValid() ? border_ : palette().color(QPalette::WindowText);
         const qreal half = borderWidth_ / 2.0;
@@ -399,7 +457,8 @@ void Shape::paintEvent(QPaintEvent*) {
 Line::Line(QWidget* parent, const char* name, QPoint fromTwips, QPoint toTwips, int width, QColor colour)
     : QWidget(parent)
     , width_(width)
-    , colour_(colour) {
+    , colour_(colour)
+{
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const QPoint from = pixels(fromTwips.x(), fromTwips.y());
@@ -411,7 +470,8 @@ Line::Line(QWidget* parent, const char* name, QPoint fromTwips, QPoint toTwips, 
     to_ = to - box.topLeft();
 }
 
-void Line::paintEvent(QPaintEvent*) {
+void Line::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     const QColor colour = colour_.isValid() ? colour_ : palette().color(QPalette::WindowText);
     painter.setPen(QPen(colour, width_, Qt::SolidLine, Qt::FlatCap));

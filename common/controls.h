@@ -180,7 +180,9 @@ class Image : public PicturePanel {
     Q_OBJECT
 public:
     explicit Image(QWidget* parent = nullptr)
-        : PicturePanel(parent, true) {}
+        : PicturePanel(parent, true)
+    {
+    }
 };
 
 // A rectangle, filled or only outlined.
@@ -205,8 +207,7 @@ private:
 class Line : public QWidget {
     Q_OBJECT
 public:
-    Line(QWidget* parent, const char* name, QPoint fromTwips, QPoint toTwips, int width = 1,
-         QColor colour = {});
+    Line(QWidget* parent, const char* name, QPoint fromTwips, QPoint toTwips, int width = 1, QColor colour = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -219,22 +220,29 @@ private:
 };
 
 // Creates a control from its row of the table.
-template <class Control> Control* make(QWidget* parent, const Props& props) {
+template <class Control> Control* make(QWidget* parent, const Props& props)
+{
     auto* control = new Control(parent);
-    if constexpr (requires { control->setCaption(props.text); }) control->setCaption(props.text);
+    if constexpr (requires { control->setCaption(props.text); })
+        control->setCaption(props.text);
     applyProps(control, props);
     if constexpr (requires { control->setTypingLimit(props.typingLimit); })
         control->setTypingLimit(props.typingLimit);
     if constexpr (requires { control->setSizedToText(true); })
-        if (props.sizedToText) control->setSizedToText(true);
+        if (props.sizedToText)
+            control->setSizedToText(true);
     if constexpr (requires { control->setBordered(true); })
-        if (props.bordered) control->setBordered(true);
+        if (props.bordered)
+            control->setBordered(true);
     if constexpr (requires { control->setAlignment(props.alignment); })
-        if (props.alignment) control->setAlignment(props.alignment);
+        if (props.alignment)
+            control->setAlignment(props.alignment);
     if constexpr (requires { control->setShrinksToFit(true); })
-        if (props.shrinksToFit) control->setShrinksToFit(true);
+        if (props.shrinksToFit)
+            control->setShrinksToFit(true);
     if constexpr (requires { control->setPicture(props.picture); })
-        if (!props.picture.isNull()) control->setPicture(props.picture);
+        if (!props.picture.isNull())
+            control->setPicture(props.picture);
     return control;
 }
 

@@ -9,23 +9,26 @@
 namespace form::testing {
 
 ScriptedDialogs::ScriptedDialogs()
-    : scope_(*this) {}
+    : scope_(*this)
+{
+}
 
-ScriptedDialogs& ScriptedDialogs::answer(const QString& text) {
+ScriptedDialogs& ScriptedDialogs::answer(const QString& text)
+{
     script_.push_back(text);
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::cancel() {
+ScriptedDialogs& ScriptedDialogs::cancel()
+{
     script_.push_back(std::nullopt);
     return *this;
 }
 
-void ScriptedDialogs::message(const QString& text, const QString& title) {
-    boxes.push_back({text, title});
-}
+void ScriptedDialogs::message(const QString& text, const QString& title) { boxes.push_back({text, title}); }
 
-QString ScriptedDialogs::prompt(const QString& prompt, const QString& title, const QString& defaultText) {
+QString ScriptedDialogs::prompt(const QString& prompt, const QString& title, const QString& defaultText)
+{
     prompts.push_back({prompt, title, defaultText});
     if (script_.empty()) {
         ++unscriptedPrompts;
@@ -36,12 +39,14 @@ QString ScriptedDialogs::prompt(const QString& prompt, const QString& title, con
     return next.value_or(QString());
 }
 
-bool showActive(Form& window) {
+bool showActive(Form& window)
+{
     Program::current().show(window);
     return QTest::qWaitForWindowActive(&window);
 }
 
-void typeText(QWidget* control, const QString& text) {
+void typeText(QWidget* control, const QString& text)
+{
     for (const QChar c : text) {
         if (c.unicode() < 128)
             QTest::keyClick(control, c.toLatin1());
@@ -50,17 +55,19 @@ void typeText(QWidget* control, const QString& text) {
     }
 }
 
-bool showsWhole(const Label* label, const QString& number) {
+bool showsWhole(const Label* label, const QString& number)
+{
     const qsizetype from = label->text().indexOf(number);
-    if (from < 0) return false;
+    if (from < 0)
+        return false;
     // Laid out as the label lays out its text: in its room, breaking at words, and anywhere
     // inside a word that is longer than a line.
-    QRect room =
-        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     int indent = label->indent();
     if (indent < 0 && label->frameWidth() > 0)
         indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-    if (indent > 0) room.setWidth(room.width() - indent);
+    if (indent > 0)
+        room.setWidth(room.width() - indent);
     QTextLayout layout(label->text(), label->font());
     QTextOption option;
     option.setWrapMode(label->wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -75,23 +82,23 @@ bool showsWhole(const Label* label, const QString& number) {
     layout.endLayout();
     const QTextLine first = layout.lineForTextPosition(int(from));
     const QTextLine last = layout.lineForTextPosition(int(from + number.size() - 1));
-    if (!first.isValid() || first.lineNumber() != last.lineNumber()) return false;
-    return first.naturalTextWidth() <= room.width() + 0.5 &&
-           first.y() + first.height() <= room.height() + 0.5;
+    if (!first.isValid() || first.lineNumber() != last.lineNumber())
+        return false;
+    return first.naturalTextWidth() <= room.width() + 0.5 && first.y() + first.height() <= room.height() + 0.5;
 }
 
-bool showsWhole(const TextBox* box, const QString& number) {
+bool showsWhole(const TextBox* box, const QString& number)
+{
     QStyleOptionFrame option;
     option.initFrom(box);
     const int width = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
     return box->text().contains(number) && box->fontMetrics().horizontalAdvance(box->text()) <= width;
 }
 
-void click(QWidget* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
+void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-void pick(ComboBox* list, int index) {
+void pick(ComboBox* list, int index)
+{
     list->showPopup();
     QAbstractItemView* view = list->view();
     // A long list opens scrolled; the entry must be in sight to be clicked.

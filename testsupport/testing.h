@@ -8,8 +8,8 @@
 #include <QString>
 
 #include <deque>
-#include <optional>
 #include <ostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,14 +65,14 @@ void pick(ComboBox* list, int index);
 bool showsWhole(const Label* label, const QString& number);
 bool showsWhole(const TextBox* box, const QString& number);
 
-template <class W> W* find(QWidget& window, const char* name) {
-    if (W* control = window.findChild<W*>(QString::fromLatin1(name))) return control;
+template <class W> W* find(QWidget& window, const char* name)
+{
+    if (W* control = window.findChild<W*>(QString::fromLatin1(name)))
+        return control;
     throw std::logic_error(std::string("no control ") + name + " in " + window.objectName().toStdString());
 }
 
 } // namespace form::testing
 
 // Readable QStrings in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

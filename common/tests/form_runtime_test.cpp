@@ -21,14 +21,10 @@ namespace {
 class Second : public Form {
 public:
     Second()
-        : Form({.name = "Second",
-                .caption = "Drugi",
-                .width = 3000,
-                .height = 1500,
-                .kind = WindowKind::Tool}) {
+        : Form({.name = "Second", .caption = "Drugi", .width = 3000, .height = 1500, .kind = WindowKind::Tool})
+    {
         OKButton = make<Button>(this, {.name = "OKButton", .place = {120, 120, 1215, 375}, .text = "NAZAD"});
-        Label1 = make<Label>(
-            this, {.name = "Label1", .place = {120, 600, 2000, 375}, .text = "poruka", .visible = false});
+        Label1 = make<Label>(this, {.name = "Label1", .place = {120, 600, 2000, 375}, .text = "poruka", .visible = false});
         onClick(OKButton, &Second::OKButton_Click);
         onGotFocus(OKButton, &Second::OKButton_GotFocus);
         ++loads;
@@ -44,16 +40,11 @@ public:
 class Main : public Form {
 public:
     Main()
-        : Form({.name = "Form1",
-                .caption = "Probni",
-                .width = 6000,
-                .height = 4500,
-                .font = msSansSerif(12)}) {
+        : Form({.name = "Form1", .caption = "Probni", .width = 6000, .height = 4500, .font = msSansSerif(12)})
+    {
         Text1 = make<TextBox>(this, {.name = "Text1", .place = {120, 120, 1500, 375}, .accessible = "Napon"});
-        Combo1 =
-            make<ComboBox>(this, {.name = "Combo1", .place = {120, 600, 1500, 315}, .text = "1. prsten"});
-        Command1 =
-            make<Button>(this, {.name = "Command1", .place = {2000, 120, 1200, 375}, .text = "Računaj"});
+        Combo1 = make<ComboBox>(this, {.name = "Combo1", .place = {120, 600, 1500, 315}, .text = "1. prsten"});
+        Command1 = make<Button>(this, {.name = "Command1", .place = {2000, 120, 1200, 375}, .text = "Računaj"});
         Command2 = make<Button>(this, {.name = "Command2", .place = {2000, 600, 1200, 375}, .text = "Drugi"});
         Command3 = make<Button>(this, {.name = "Command3", .place = {2000, 1080, 1200, 375}, .text = "Kraj"});
         Shape1 = make<Shape>(this, {.name = "Shape1", .place = {120, 1500, 1500, 600}});
@@ -70,7 +61,8 @@ public:
     }
 
     void Form_Load() override { loaded = true; }
-    void Combo1_Click() {
+    void Combo1_Click()
+    {
         clicks.push_back(Combo1->listIndex());
         ++listClicks;
     }
@@ -102,7 +94,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&main)); }
 };
 
-TEST_F(FormRuntime, StartLoadsShowsAndPlacesControlsInTwips) {
+TEST_F(FormRuntime, StartLoadsShowsAndPlacesControlsInTwips)
+{
     EXPECT_TRUE(main.loaded);
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.size(), QSize(400, 300));
@@ -112,7 +105,8 @@ TEST_F(FormRuntime, StartLoadsShowsAndPlacesControlsInTwips) {
     EXPECT_EQ(main.Text1->font().family(), "Liberation Sans");
 }
 
-TEST_F(FormRuntime, FirstControlInTabOrderGetsFocusOnActivation) {
+TEST_F(FormRuntime, FirstControlInTabOrderGetsFocusOnActivation)
+{
     EXPECT_EQ(main.focusLog, QStringList{"Text1"});
     QTest::keyClick(&main, Qt::Key_Tab);
     QTest::keyClick(&main, Qt::Key_Tab);
@@ -126,7 +120,8 @@ TEST_F(FormRuntime, FirstControlInTabOrderGetsFocusOnActivation) {
     EXPECT_EQ(main.focusLog, (QStringList{"Text1", "Command1"}));
 }
 
-TEST_F(FormRuntime, MaximumLengthStopsTypingAndPastingAndCutsAssignedText) {
+TEST_F(FormRuntime, MaximumLengthStopsTypingAndPastingAndCutsAssignedText)
+{
     TextBox* box = main.Text1;
     QTest::keyClicks(box, "1234567");
     EXPECT_EQ(box->text(), "1234567") << "no limit until one is set";
@@ -151,7 +146,8 @@ TEST_F(FormRuntime, MaximumLengthStopsTypingAndPastingAndCutsAssignedText) {
 }
 
 // The typing limit is one rule, whichever road the text takes into the box.
-TEST_F(FormRuntime, TypingLimitIsTheSameOnEveryRoadToTheText) {
+TEST_F(FormRuntime, TypingLimitIsTheSameOnEveryRoadToTheText)
+{
     const struct {
         const char* road;
         std::function<void(TextBox*)> enter;
@@ -185,17 +181,13 @@ TEST_F(FormRuntime, TypingLimitIsTheSameOnEveryRoadToTheText) {
 
 // A number too long for its label or box is drawn smaller, never broken or cut; one that fits
 // keeps the control's own font.
-TEST_F(FormRuntime, TextsThatShrinkToFitShowTheirNumbersWhole) {
-    auto* oneLine = make<Label>(&main, {.name = "Label9",
-                                        .place = {240, 2400, 3015, 495},
-                                        .font = arial(15.75, BoldItalic),
-                                        .shrinksToFit = true});
-    auto* twoLines = make<Label>(
-        &main,
-        {.name = "Label8", .place = {240, 3000, 3015, 495}, .font = msSansSerif(8.25), .shrinksToFit = true});
-    auto* box = make<TextBox>(
-        &main,
-        {.name = "Text9", .place = {3600, 2400, 2400, 375}, .font = msSansSerif(13.5), .shrinksToFit = true});
+TEST_F(FormRuntime, TextsThatShrinkToFitShowTheirNumbersWhole)
+{
+    // clang-format off
+    auto* oneLine = make<Label>(&main, {.name = "Label9", .place = {240, 2400, 3015, 495}, .font = arial(15.75, BoldItalic), .shrinksToFit = true});
+    auto* twoLines = make<Label>(&main, {.name = "Label8", .place = {240, 3000, 3015, 495}, .font = msSansSerif(8.25), .shrinksToFit = true});
+    auto* box = make<TextBox>(&main, {.name = "Text9", .place = {3600, 2400, 2400, 375}, .font = msSansSerif(13.5), .shrinksToFit = true});
+    // clang-format on
     const QFont own = oneLine->font();
     oneLine->setCaption("0.666666666666667");
     EXPECT_EQ(oneLine->font(), own) << "a text that fits is not touched";
@@ -203,8 +195,7 @@ TEST_F(FormRuntime, TextsThatShrinkToFitShowTheirNumbersWhole) {
         oneLine->setCaption(number);
         EXPECT_LT(oneLine->font().pointSizeF(), own.pointSizeF()) << number.toStdString();
         EXPECT_TRUE(form::testing::showsWhole(oneLine, number)) << number.toStdString();
-        const QString sentence =
-            "Otpornik na slici ima vrijednost od " + number + " oma, tolerancija 5 procenata";
+        const QString sentence = "Otpornik na slici ima vrijednost od " + number + " oma, tolerancija 5 procenata";
         twoLines->setCaption(sentence);
         EXPECT_TRUE(form::testing::showsWhole(twoLines, number)) << sentence.toStdString();
         box->setText(number);
@@ -214,7 +205,8 @@ TEST_F(FormRuntime, TextsThatShrinkToFitShowTheirNumbersWhole) {
     EXPECT_EQ(oneLine->font(), own) << "a short text again has the label's own font";
 }
 
-TEST_F(FormRuntime, ListClickOnUserPickAndOnEveryIndexTheProgramSets) {
+TEST_F(FormRuntime, ListClickOnUserPickAndOnEveryIndexTheProgramSets)
+{
     ComboBox* list = main.Combo1;
     EXPECT_EQ(list->listIndex(), -1);
     EXPECT_EQ(list->caption(), "1. prsten");
@@ -240,14 +232,16 @@ TEST_F(FormRuntime, ListClickOnUserPickAndOnEveryIndexTheProgramSets) {
     }
 }
 
-TEST_F(FormRuntime, PickReachesAnEntryBelowTheOpenedListsFold) {
+TEST_F(FormRuntime, PickReachesAnEntryBelowTheOpenedListsFold)
+{
     for (int i = 3; i < 30; ++i)
         main.Combo1->addEntry(QString::number(i));
     form::testing::pick(main.Combo1, 29);
     EXPECT_EQ(main.Combo1->listIndex(), 29);
 }
 
-TEST_F(FormRuntime, KeyboardPickInAListIsAClick) {
+TEST_F(FormRuntime, KeyboardPickInAListIsAClick)
+{
     main.Combo1->setFocus();
     main.Combo1->setListIndex(0);
     QTest::keyClick(main.Combo1, Qt::Key_Down);
@@ -255,7 +249,8 @@ TEST_F(FormRuntime, KeyboardPickInAListIsAClick) {
     EXPECT_EQ(main.clicks, (std::vector<int>{0, 1}));
 }
 
-TEST_F(FormRuntime, SecondWindowIsOneInstanceHiddenKeptClosedRecreated) {
+TEST_F(FormRuntime, SecondWindowIsOneInstanceHiddenKeptClosedRecreated)
+{
     form::testing::click(main.Command2);
     Second* first = program.existing<Second>();
     ASSERT_NE(first, nullptr);
@@ -280,7 +275,8 @@ TEST_F(FormRuntime, SecondWindowIsOneInstanceHiddenKeptClosedRecreated) {
     EXPECT_FALSE(program.ended());
 }
 
-TEST_F(FormRuntime, EndClosesEveryWindowAndStopsEvents) {
+TEST_F(FormRuntime, EndClosesEveryWindowAndStopsEvents)
+{
     Second& second = program.show<Second>();
     second.hide();
     QPointer<Form> mainWindow = &main;
@@ -295,7 +291,8 @@ TEST_F(FormRuntime, EndClosesEveryWindowAndStopsEvents) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow.isNull() && secondWindow.isNull(); }));
 }
 
-TEST_F(FormRuntime, ProgramEndsWhenNoWindowIsLeftHiddenOnesCounting) {
+TEST_F(FormRuntime, ProgramEndsWhenNoWindowIsLeftHiddenOnesCounting)
+{
     program.show<Second>().hide();
     main.close();
     QTest::qWait(0);
@@ -304,7 +301,8 @@ TEST_F(FormRuntime, ProgramEndsWhenNoWindowIsLeftHiddenOnesCounting) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }));
 }
 
-TEST(WindowLifetime, NoHandlerRunsWhileAWindowIsDestroyed) {
+TEST(WindowLifetime, NoHandlerRunsWhileAWindowIsDestroyed)
+{
     Program program{{"Probni", "1.0.0.0"}};
     Main& main = program.start<Main>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
@@ -318,7 +316,8 @@ TEST(WindowLifetime, NoHandlerRunsWhileAWindowIsDestroyed) {
     EXPECT_EQ(Main::listClicks, before);
 }
 
-TEST(EndRule, ClosingTheMainWindowCanEndTheProgram) {
+TEST(EndRule, ClosingTheMainWindowCanEndTheProgram)
+{
     Program program{{"Probni", "1.0.0.0", EndRule::MainWindowClosed}};
     Main& main = program.start<Main>();
     program.show<Second>().hide();
@@ -326,7 +325,8 @@ TEST(EndRule, ClosingTheMainWindowCanEndTheProgram) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.ended(); }));
 }
 
-TEST_F(FormRuntime, UntrappedFailureBecomesAMessageAndTheProgramGoesOn) {
+TEST_F(FormRuntime, UntrappedFailureBecomesAMessageAndTheProgramGoesOn)
+{
     main.action = [] { divide(1, 0); };
     form::testing::click(main.Command1);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
@@ -340,7 +340,8 @@ TEST_F(FormRuntime, UntrappedFailureBecomesAMessageAndTheProgramGoesOn) {
     EXPECT_EQ(dialogs.boxes[1].title, "greska");
 }
 
-TEST_F(FormRuntime, InputPromptAnswersFromTheScriptWithTheProgramTitle) {
+TEST_F(FormRuntime, InputPromptAnswersFromTheScriptWithTheProgramTitle)
+{
     dialogs.answer("10k").cancel();
     EXPECT_EQ(inputBox("otpornost"), "10k");
     EXPECT_EQ(inputBox("otpornost", "naslov", "5"), "");
@@ -352,7 +353,8 @@ TEST_F(FormRuntime, InputPromptAnswersFromTheScriptWithTheProgramTitle) {
     EXPECT_EQ(dialogs.unscriptedPrompts, 1);
 }
 
-TEST_F(FormRuntime, PrintWritesItemsAndLinesAndClsClears) {
+TEST_F(FormRuntime, PrintWritesItemsAndLinesAndClsClears)
+{
     main.print({8.0, " + "}, LineEnd::Stay);
     main.print({4.0, " + "}, LineEnd::Stay);
     main.print({1.0, " = ", 13.0});
@@ -367,7 +369,8 @@ TEST_F(FormRuntime, PrintWritesItemsAndLinesAndClsClears) {
     EXPECT_EQ(main.printedLines(), QStringList{"x"});
 }
 
-TEST_F(FormRuntime, ShapeFillColourAndTodaysDate) {
+TEST_F(FormRuntime, ShapeFillColourAndTodaysDate)
+{
     main.Shape1->setFillColour(QColor(255, 255, 128));
     EXPECT_EQ(main.Shape1->fillColour(), QColor(255, 255, 128));
     EXPECT_EQ(todayShortDate(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
@@ -375,11 +378,12 @@ TEST_F(FormRuntime, ShapeFillColourAndTodaysDate) {
 }
 
 // Screen readers read a label's name: what a label shows now must reach them either way.
-TEST(LabelForScreenReaders, NameFollowsTheCaptionOrTheDescriptionCarriesIt) {
+TEST(LabelForScreenReaders, NameFollowsTheCaptionOrTheDescriptionCarriesIt)
+{
     Form window({.name = "Form1", .caption = "Probni", .width = 3000, .height = 2000});
     Label* heading = make<Label>(&window, {.name = "Label1", .place = {0, 0, 1500, 300}, .text = "Naslov"});
-    Label* result = make<Label>(
-        &window, {.name = "Label2", .place = {0, 400, 1500, 300}, .accessible = "Dekadna vrijednost"});
+    Label* result =
+        make<Label>(&window, {.name = "Label2", .place = {0, 400, 1500, 300}, .accessible = "Dekadna vrijednost"});
 
     heading->setCaption("Novi naslov");
     result->setCaption("43");
@@ -396,7 +400,8 @@ TEST(LabelForScreenReaders, NameFollowsTheCaptionOrTheDescriptionCarriesIt) {
 
 namespace {
 
-TEST(RandomUse, DrivesTheWindowsAndStartsAgainAfterTheEnd) {
+TEST(RandomUse, DrivesTheWindowsAndStartsAgainAfterTheEnd)
+{
     const auto report = form::testing::useRandomly(
         {"Probni", "1.0.0.0", EndRule::NoWindowLeft, form::startingWith<Main>()}, 7, 1500);
     EXPECT_EQ(report.actions, 1500);
@@ -412,27 +417,26 @@ TEST(RandomUse, DrivesTheWindowsAndStartsAgainAfterTheEnd) {
 }
 
 // The box around the pixels of one colour in a rendered control.
-QRect pixelsOf(const QImage& image, const std::function<bool(QColor)>& wanted) {
+QRect pixelsOf(const QImage& image, const std::function<bool(QColor)>& wanted)
+{
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (wanted(image.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+            if (wanted(image.pixelColor(x, y)))
+                box |= QRect(x, y, 1, 1);
     return box;
 }
 
-Picture redSquare() {
-    return {QSizeF(18, 18),
-            [](QPainter& painter, const QRectF& into) { painter.fillRect(into, QColor(255, 0, 0)); }};
+Picture redSquare()
+{
+    return {QSizeF(18, 18), [](QPainter& painter, const QRectF& into) { painter.fillRect(into, QColor(255, 0, 0)); }};
 }
 
-bool isRed(QColor c) {
-    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
-}
-bool isInk(QColor c) {
-    return c.lightness() < 60;
-}
+bool isRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool isInk(QColor c) { return c.lightness() < 60; }
 
-TEST(ButtonPainting, PictureGoesBesideACaptionThatLeavesNoRoomAboveIt) {
+TEST(ButtonPainting, PictureGoesBesideACaptionThatLeavesNoRoomAboveIt)
+{
     Button button;
     button.setFont(msSansSerif(17.25, Bold));
     button.setText("Izlaz");
@@ -443,8 +447,7 @@ TEST(ButtonPainting, PictureGoesBesideACaptionThatLeavesNoRoomAboveIt) {
     ASSERT_TRUE(red.isValid());
     EXPECT_NEAR(red.width(), 18, 1) << "drawn at its own size, not squeezed";
     EXPECT_NEAR(red.height(), 18, 1);
-    const QRect ink =
-        pixelsOf(image.copy(red.right() + 1, 0, image.width() - red.right() - 1, image.height()), isInk);
+    const QRect ink = pixelsOf(image.copy(red.right() + 1, 0, image.width() - red.right() - 1, image.height()), isInk);
     EXPECT_TRUE(ink.isValid()) << "the caption stands right of the picture";
 
     button.resize(120, 80); // room enough above the caption
@@ -452,7 +455,8 @@ TEST(ButtonPainting, PictureGoesBesideACaptionThatLeavesNoRoomAboveIt) {
     EXPECT_LT(above.bottom(), 80 - QFontMetrics(button.font()).height());
 }
 
-TEST(ButtonPainting, LongCaptionWrapsAtItsBlanks) {
+TEST(ButtonPainting, LongCaptionWrapsAtItsBlanks)
+{
     Button button;
     button.setFont(msSansSerif(12, Bold));
     button.setText("Kako izgleda otpornik poznate vrijednosti");
@@ -464,7 +468,8 @@ TEST(ButtonPainting, LongCaptionWrapsAtItsBlanks) {
 }
 
 // Picture text comes from one reference size scaled: it must land where and as large as asked.
-TEST(PictureText, DrawnAtTheSizeAndPlaceAskedFor) {
+TEST(PictureText, DrawnAtTheSizeAndPlaceAskedFor)
+{
     QImage image(200, 100, QImage::Format_ARGB32);
     const auto inkOf = [&image](const std::function<void(QPainter&)>& draw) {
         image.fill(Qt::white);
@@ -486,8 +491,7 @@ TEST(PictureText, DrawnAtTheSizeAndPlaceAskedFor) {
     EXPECT_NEAR(large.advance("Računaj"), 3 * small.advance("Računaj"), 1e-9);
     EXPECT_NEAR(large.ascent() + large.descent(), 60 * 1.15, 60 * 0.1);
 
-    const QRect centred =
-        inkOf([&](QPainter& p) { large.draw(p, QRectF(0, 0, 200, 100), Qt::AlignCenter, "H"); });
+    const QRect centred = inkOf([&](QPainter& p) { large.draw(p, QRectF(0, 0, 200, 100), Qt::AlignCenter, "H"); });
     EXPECT_NEAR(centred.center().x(), 100, 2);
     EXPECT_NEAR(centred.center().y(), 50, 6);
 
@@ -497,7 +501,8 @@ TEST(PictureText, DrawnAtTheSizeAndPlaceAskedFor) {
     EXPECT_NEAR(outline.height(), h60.height(), 2);
 }
 
-TEST(FrameCaption, DrawnInItsOwnColourWhateverTheStyle) {
+TEST(FrameCaption, DrawnInItsOwnColourWhateverTheStyle)
+{
     Frame frame;
     frame.setCaption("CRVENI NASLOV");
     frame.setFont(msSansSerif(12, Bold));
