@@ -314,6 +314,14 @@ void Label::setShrinksToFit(bool shrinks)
     }
 }
 
+void Label::setSelectable(bool selectable)
+{
+    setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                       : Qt::TextInteractionFlags(Qt::NoTextInteraction));
+    // Reached with Tab too, so the keyboard alone can select and copy.
+    setFocusPolicy(selectable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void Label::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);

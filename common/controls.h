@@ -35,6 +35,7 @@ struct Props {
     bool sizedToText = false;     // a label that takes the size of its text
     int typingLimit = 0;          // of a text box; zero is no limit
     bool shrinksToFit = false;    // a label's or text box's text that does not fit is drawn smaller
+    bool selectable = false;      // a label whose text (a result) can be selected and copied
     Picture picture = {};         // of a picture panel or an image
     QString tip = {};
     bool visible = true;
@@ -130,6 +131,8 @@ public:
     // A text too large for the label is shown whole, on the lines the label has room for, in a
     // smaller size of the label's font; words are not broken.
     void setShrinksToFit(bool shrinks);
+    // Selected with the mouse or the keyboard (the label then takes the focus) and copied.
+    void setSelectable(bool selectable);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -240,6 +243,9 @@ template <class Control> Control* make(QWidget* parent, const Props& props)
     if constexpr (requires { control->setShrinksToFit(true); })
         if (props.shrinksToFit)
             control->setShrinksToFit(true);
+    if constexpr (requires { control->setSelectable(true); })
+        if (props.selectable)
+            control->setSelectable(true);
     if constexpr (requires { control->setPicture(props.picture); })
         if (!props.picture.isNull())
             control->setPicture(props.picture);

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 namespace form {
 namespace {
@@ -220,6 +221,20 @@ void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     surface_->setGeometry(rect());
+}
+
+void Form::pressOnEnter(TextBox* box, QAbstractButton* button)
+{
+    connect(box, &QLineEdit::returnPressed, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
+}
+
+void Form::watchEscape(std::function<void()> escaped)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, std::move(escaped));
 }
 
 void Form::watchFocus(QWidget* control, std::function<void()> gotFocus)

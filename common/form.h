@@ -97,6 +97,14 @@ protected:
         auto* self = static_cast<F*>(this);
         watchFocus(control, [self, handler] { runHandler([&] { (self->*handler)(); }); });
     }
+    // Enter in the text box presses the button that computes from it, as a click would.
+    void pressOnEnter(TextBox* box, QAbstractButton* button);
+    // Escape anywhere in the window runs the handler (the window's own way out: OK, back, hide).
+    template <class F> void onEscape(void (F::*handler)())
+    {
+        auto* self = static_cast<F*>(this);
+        watchEscape([self, handler] { runHandler([&] { (self->*handler)(); }); });
+    }
     // The keyboard order of the controls that take the focus, first to last.
     void setTabOrder(std::initializer_list<QWidget*> order);
 
@@ -104,6 +112,7 @@ protected:
 
 private:
     void watchFocus(QWidget* control, std::function<void()> gotFocus);
+    void watchEscape(std::function<void()> escaped);
 
     WindowProps props_;
     PrintSurface* surface_;
