@@ -26,6 +26,7 @@ inline const form::Refusal zeroResistance{
 // A typed number, or a value computed from it, beyond the double range.
 inline const form::Refusal numberTooLarge{form::texts::numberTooLarge, form::texts::errorTitle};
 
+// The four texts, or the refusal above that stops the calculation.
 form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view resistance1,
                                      std::string_view resistance2);
 
