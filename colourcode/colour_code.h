@@ -13,6 +13,10 @@
 
 namespace vovezuzod {
 
+inline constexpr int digitRows = 10;       // entries of the band-1 and band-2 lists
+inline constexpr int multiplierRows = 12;  // entries of the band-3 list
+inline constexpr int toleranceEntries = 3; // entries of the band-4 list
+
 struct Rgb {
     int red = 0;
     int green = 0;
@@ -22,10 +26,6 @@ struct Rgb {
 
 // The colour of the resistor body; a band painted in it is not seen.
 inline constexpr Rgb bodyColour{255, 255, 128};
-
-inline constexpr int digitRows = 10;       // entries of the band-1 and band-2 lists
-inline constexpr int multiplierRows = 12;  // entries of the band-3 list
-inline constexpr int toleranceEntries = 3; // entries of the band-4 list
 
 struct ColourRow {
     const char* text; // the list entry, as the pupil reads it

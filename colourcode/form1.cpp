@@ -22,8 +22,8 @@ template <class Entry> void paintBand(Shape* band, const Entry& entry)
     band->setAccessibleDescription(QString::fromUtf8(entry.text));
 }
 
-// The entry picked in a band list among its first `entries`. An entry typed into the list's
-// text field selects nothing, so it changes nothing.
+// The entry picked in a list among its first `entries`; none while nothing is picked. An entry
+// typed into a list's text field selects nothing, so it changes nothing.
 std::optional<int> picked(const ComboBox* list, int entries)
 {
     const int i = list->listIndex();
@@ -180,9 +180,8 @@ void Form1::Command2_Click()
         Combo3->setListIndex(*bands->multiplierRow);
     Combo1->setListIndex(bands->firstDigit);
     Combo2->setListIndex(bands->secondDigit);
-    const int tolerance = Combo6->listIndex();
-    if (tolerance >= 0 && tolerance < toleranceEntries)
-        Combo4->setListIndex(tolerance);
+    if (const std::optional<int> tolerance = picked(Combo6, toleranceEntries))
+        Combo4->setListIndex(*tolerance);
     Command3->hide();
 }
 
