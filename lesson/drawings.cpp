@@ -69,6 +69,8 @@ form::Picture picture(const Sheet& sheet)
             }};
 }
 
+QString title(const Sheet& sheet) { return QString::fromStdString(sheet.title); }
+
 QString description(const Sheet& sheet) { return QString::fromStdString(spoken(sheet)); }
 
 form::Picture pointingHand()
