@@ -10,29 +10,7 @@ namespace quillet {
 using namespace form;
 
 namespace {
-
 const QColor olive(64, 64, 0);
-
-Button* showing(const Picture& picture, Button* button)
-{
-    button->setPictures(picture);
-    return button;
-}
-
-Button* faced(const QColor& colour, Button* button)
-{
-    button->setFaceColour(colour);
-    return button;
-}
-
-// A panel hides what lies beneath it: the flag and the printed text.
-Frame* captioned(const QColor& colour, Frame* frame)
-{
-    frame->setCaptionColour(colour);
-    frame->setAutoFillBackground(true);
-    return frame;
-}
-
 } // namespace
 
 Form1::Form1()
@@ -55,36 +33,36 @@ Form1::Form1()
     Label15 = make<Label>(Picture1, {.name = "Label15", .place = {0, 0, 3855, 375}, .accessible = "Uputa", .font = heading, .foreground = Qt::white, .background = olive, .alignment = Qt::AlignCenter, .bordered = true});
     Image2 = make<Image>(Picture1, {.name = "Image2", .place = {3840, 0, 4935, 375}, .accessible = "Autori programa", .description = "® Razvojni tim ®", .picture = creditBanner()});
     Label13 = make<Label>(Picture1, {.name = "Label13", .place = {8760, 0, 1935, 375}, .accessible = "Današnji datum", .foreground = QColor(255, 255, 192), .background = olive, .alignment = Qt::AlignCenter, .bordered = true});
-    Command3 = faced(highlight, make<Button>(this, {.name = "Command3", .place = {3480, 3360, 3255, 375}, .text = "BINARNI U DEKADNI", .font = arial(12)}));
-    Command4 = faced(highlight, make<Button>(this, {.name = "Command4", .place = {7080, 3360, 3015, 375}, .text = "DEKADNI U BINARNI", .font = arial(12)}));
-    Command7 = faced(highlight, make<Button>(this, {.name = "Command7", .place = {3480, 3840, 3255, 375}, .text = "OKTALNI U DEKADNI", .font = arial(12)}));
-    Command8 = faced(highlight, make<Button>(this, {.name = "Command8", .place = {7080, 3840, 3015, 375}, .text = "DEKADNI U OKTALNI", .font = arial(12)}));
+    Command3 = make<Button>(this, {.name = "Command3", .place = {3480, 3360, 3255, 375}, .text = "BINARNI U DEKADNI", .font = arial(12)});
+    Command4 = make<Button>(this, {.name = "Command4", .place = {7080, 3360, 3015, 375}, .text = "DEKADNI U BINARNI", .font = arial(12)});
+    Command7 = make<Button>(this, {.name = "Command7", .place = {3480, 3840, 3255, 375}, .text = "OKTALNI U DEKADNI", .font = arial(12)});
+    Command8 = make<Button>(this, {.name = "Command8", .place = {7080, 3840, 3015, 375}, .text = "DEKADNI U OKTALNI", .font = arial(12)});
 
-    Frame1 = captioned(Qt::red, make<Frame>(this, {.name = "Frame1", .place = {3240, 480, 7455, 2775}, .text = "BINARNI U DEKADNI BROJ", .visible = false}));
+    Frame1 = make<Frame>(this, {.name = "Frame1", .place = {3240, 480, 7455, 2775}, .text = "BINARNI U DEKADNI BROJ", .visible = false});
     Label1 = make<Label>(Frame1, {.name = "Label1", .place = {120, 360, 6735, 375}, .text = "UNESITE BINARNI BROJ (max 16 cifara) ZA KONVERZIJU", .font = heading});
     Text1 = make<TextBox>(Frame1, {.name = "Text1", .place = {120, 960, 4215, 615}, .accessible = "Binarni broj", .font = digits, .typingLimit = 16});
-    Command1 = showing(compute, make<Button>(Frame1, {.name = "Command1", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"}));
+    Command1 = make<Button>(Frame1, {.name = "Command1", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"});
     Label3 = make<Label>(Frame1, {.name = "Label3", .place = {120, 1920, 3315, 300}, .text = "DEKADNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
     Label2 = make<Label>(Frame1, {.name = "Label2", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
 
-    Frame2 = captioned(Qt::blue, make<Frame>(this, {.name = "Frame2", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U BINARNI BROJ", .visible = false}));
+    Frame2 = make<Frame>(this, {.name = "Frame2", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U BINARNI BROJ", .visible = false});
     Label5 = make<Label>(Frame2, {.name = "Label5", .place = {120, 360, 6975, 375}, .text = "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU", .font = heading});
     Text2 = make<TextBox>(Frame2, {.name = "Text2", .place = {240, 840, 2175, 615}, .accessible = "Dekadni broj", .font = digits, .typingLimit = 5});
-    Command2 = showing(compute, make<Button>(Frame2, {.name = "Command2", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"}));
+    Command2 = make<Button>(Frame2, {.name = "Command2", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"});
     Label6 = make<Label>(Frame2, {.name = "Label6", .place = {240, 2040, 3195, 300}, .text = "BINARNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
     Label7 = make<Label>(Frame2, {.name = "Label7", .place = {3480, 1920, 165, 420}, .accessible = "Binarna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
 
-    Frame3 = captioned(Qt::red, make<Frame>(this, {.name = "Frame3", .place = {3240, 480, 7455, 2775}, .text = "OKTALNI U DEKADNI BROJ", .visible = false}));
+    Frame3 = make<Frame>(this, {.name = "Frame3", .place = {3240, 480, 7455, 2775}, .text = "OKTALNI U DEKADNI BROJ", .visible = false});
     Label9 = make<Label>(Frame3, {.name = "Label9", .place = {120, 360, 6975, 375}, .text = "UNESITE OKTALNI BROJ  ZA KONVERZIJU", .font = heading});
     Text3 = make<TextBox>(Frame3, {.name = "Text3", .place = {120, 960, 4215, 615}, .accessible = "Oktalni broj", .font = digits, .typingLimit = 16});
-    Command5 = showing(compute, make<Button>(Frame3, {.name = "Command5", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"}));
+    Command5 = make<Button>(Frame3, {.name = "Command5", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"});
     Label8 = make<Label>(Frame3, {.name = "Label8", .place = {120, 1920, 3315, 300}, .text = "DEKADNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
     Label4 = make<Label>(Frame3, {.name = "Label4", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
 
-    Frame4 = captioned(Qt::blue, make<Frame>(this, {.name = "Frame4", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U OKTALNI BROJ", .visible = false}));
+    Frame4 = make<Frame>(this, {.name = "Frame4", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U OKTALNI BROJ", .visible = false});
     Label12 = make<Label>(Frame4, {.name = "Label12", .place = {120, 360, 6975, 375}, .text = "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU", .font = heading});
     Text4 = make<TextBox>(Frame4, {.name = "Text4", .place = {240, 840, 2175, 615}, .accessible = "Dekadni broj", .font = digits, .typingLimit = 5});
-    Command6 = showing(compute, make<Button>(Frame4, {.name = "Command6", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"}));
+    Command6 = make<Button>(Frame4, {.name = "Command6", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"});
     // The heading names the octal result, not a binary one.
     Label11 = make<Label>(Frame4, {.name = "Label11", .place = {240, 2040, 3195, 300}, .text = "OKTALNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
     Label10 = make<Label>(Frame4, {.name = "Label10", .place = {3480, 1920, 165, 420}, .accessible = "Oktalna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
@@ -96,6 +74,18 @@ Form1::Form1()
 
     // clang-format on
 
+    // What a row does not hold: the selectors' face, the compute buttons' picture, the panels' caption.
+    for (Button* selector : {Command3, Command4, Command7, Command8})
+        selector->setFaceColour(highlight);
+    for (Button* computeButton : {Command1, Command2, Command5, Command6})
+        computeButton->setPictures(compute);
+    for (Frame* intoDecimal : {Frame1, Frame3})
+        intoDecimal->setCaptionColour(Qt::red);
+    for (Frame* fromDecimal : {Frame2, Frame4})
+        fromDecimal->setCaptionColour(Qt::blue);
+    // A panel hides what lies beneath it: the flag and the printed text.
+    for (Frame* panel : {Frame1, Frame2, Frame3, Frame4})
+        panel->setAutoFillBackground(true);
     // A chosen panel covers the flag.
     Image5->stackUnder(Frame1);
 
