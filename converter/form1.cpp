@@ -13,15 +13,10 @@ namespace {
 const QColor olive(64, 64, 0);
 } // namespace
 
+// clang-format off
 Form1::Form1()
-    : Form({.name = "Form1",
-            .caption = "Quillet",
-            .width = 10830,
-            .height = 5400,
-            .kind = WindowKind::Main,
-            .centred = true,
-            .font = msSansSerif(12),
-            .icon = programIcon()})
+    : Form({.name = "Form1", .caption = "Quillet", .width = 10830, .height = 5400, .kind = WindowKind::Main, .centred = true, .font = msSansSerif(12), .icon = programIcon()})
+// clang-format on
 {
     const Picture compute = computePicture();
     const QColor highlight = palette().color(QPalette::Highlight);
