@@ -66,7 +66,6 @@ Form1::Form1()
     Image1 = make<Image>(this, {.name = "Image1", .place = {2760, 0, 495, 3615}, .accessible = "Strelica ostataka", .description = "Strelica prema gore: prepišemo ostatke odozdo prema gore", .picture = remainderArrow(), .visible = false});
     Image3 = make<Image>(this, {.name = "Image3", .place = {1560, 4320, 12675, 495}, .accessible = "Formula binarnog broja", .description = "X(2) u X(10) = a(n) puta 2 na n−1 + ... + a(3) puta 2 na 2 + a(2) puta 2 na 1 + a(1) puta 2 na 0, a su cifre binarnog broja", .picture = formulaPicture(2), .visible = false});
     Image4 = make<Image>(this, {.name = "Image4", .place = {1200, 4320, 13215, 495}, .accessible = "Formula oktalnog broja", .description = "X(8) u X(10) = a(n) puta 8 na n−1 + ... + a(3) puta 8 na 2 + a(2) puta 8 na 1 + a(1) puta 8 na 0, a su cifre oktalnog broja", .picture = formulaPicture(8), .visible = false});
-
     // clang-format on
 
     // What a row does not hold: the selectors' face, the compute buttons' picture, the panels' caption.
