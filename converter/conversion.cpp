@@ -7,30 +7,15 @@
 
 namespace quillet {
 
-Expansion expandDigits(std::string_view text, int base)
-{
-    Expansion expansion;
-    // terms[i] is the weighted digit i places from the right.
-    std::vector<double> terms(text.size(), 0.0);
-    double sum = 0.0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[text.size() - 1 - i];
-        // Letters, blanks, signs and points are refused like a digit too large for the base.
-        if (c < '0' || c > '9' || c - '0' >= base) {
-            expansion.wrongDigit = true;
-            return expansion;
-        }
-        terms[i] = (c - '0') * std::pow(double(base), double(i));
-        sum += terms[i];
-        expansion.value = form::numberToText(sum);
-    }
-    for (std::size_t i = terms.size(); i-- > 1;)
-        expansion.line += form::printForm(terms[i]) + " + ";
-    expansion.line += form::printForm(terms.empty() ? 0.0 : terms[0]) + " = " + form::printForm(sum);
-    return expansion;
-}
-
 namespace {
+
+// The refusals, as the pupil reads them.
+constexpr const char* binaryDigitsOnly = "binarni brojevi mogu imati samo 0 i 1 kao cifre";
+constexpr const char* octalDigitsOnly = "oktalni brojevi mogu imati cifre: 01234567";
+// The same words whether the number or its digits are out of reach.
+constexpr const char* decimalRange = "unosite brojeve od 0 do 1023";
+
+form::Refusal refused(const char* message) { return {message, form::texts::errorTitle}; }
 
 // The panel keeps one remainder per division in a table of this size; a number that needs
 // every entry leaves no room for the closing zero and cannot be shown.
@@ -55,9 +40,32 @@ std::optional<std::string> assemble(const std::vector<std::int16_t>& remainders)
 
 } // namespace
 
+Expansion expandDigits(std::string_view text, int base)
+{
+    std::optional<std::string> value;
+    // terms[i] is the weighted digit i places from the right.
+    std::vector<double> terms(text.size(), 0.0);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[text.size() - 1 - i];
+        // Letters, blanks, signs and points are refused like a digit too large for the base.
+        if (c < '0' || c > '9' || c - '0' >= base)
+            return {value, refused(base == 2 ? binaryDigitsOnly : octalDigitsOnly)};
+        terms[i] = (c - '0') * std::pow(double(base), double(i));
+        sum += terms[i];
+        value = form::numberToText(sum);
+    }
+    std::string line;
+    for (std::size_t i = terms.size(); i-- > 1;)
+        line += form::printForm(terms[i]) + " + ";
+    line += form::printForm(terms.empty() ? 0.0 : terms[0]) + " = " + form::printForm(sum);
+    return {value, line};
+}
+
 Divisions divideRepeatedly(std::string_view text, int base)
 {
-    Divisions divisions;
+    const form::Refusal outOfRange = refused(decimalRange);
+    std::vector<std::string> lines;
     std::vector<std::int16_t> remainders;
     try {
         double n = form::readNumber(text);
@@ -65,21 +73,20 @@ Divisions divideRepeatedly(std::string_view text, int base)
         while (n != 0) {
             const std::int32_t remainder = form::mod(n, base);
             const std::int32_t quotient = form::intDiv(n, base);
-            divisions.lines.push_back(form::printForm(n) + divisor + form::printForm(quotient) + " ( " +
-                                      form::printForm(remainder) + " )");
+            lines.push_back(form::printForm(n) + divisor + form::printForm(quotient) + " ( " +
+                            form::printForm(remainder) + " )");
             remainders.push_back(static_cast<std::int16_t>(remainder));
             n = quotient;
         }
     } catch (const form::Error&) {
         // Only the first division can fail (a number beyond the whole-number range); every
         // quotient after it is in range.
-        divisions.refusal = Refusal::BeforeDividing;
-        return divisions;
+        return {false, {}, outOfRange};
     }
-    divisions.digits = assemble(remainders);
-    if (!divisions.digits)
-        divisions.refusal = Refusal::AfterDividing;
-    return divisions;
+    std::optional<std::string> digits = assemble(remainders);
+    if (!digits)
+        return {true, std::move(lines), outOfRange};
+    return {true, std::move(lines), std::move(*digits)};
 }
 
 } // namespace quillet

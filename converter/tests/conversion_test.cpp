@@ -17,6 +17,9 @@ std::string blanks(std::string text)
     return shown;
 }
 
+// The printed sum with · for blanks; empty when a wrong digit refused it.
+std::string printedSum(const Expansion& e) { return e.sum ? blanks(*e.sum) : ""; }
+
 struct ExpansionCase {
     const char* guards;
     const char* input;
@@ -51,8 +54,8 @@ TEST(Expansion, TableOfCases)
         SCOPED_TRACE(c.guards);
         const Expansion e = expandDigits(c.input, c.base);
         EXPECT_EQ(e.value, c.value);
-        EXPECT_EQ(e.wrongDigit, c.wrongDigit);
-        EXPECT_EQ(blanks(e.line), c.line);
+        EXPECT_EQ(e.sum.refused(), c.wrongDigit);
+        EXPECT_EQ(printedSum(e), c.line);
     }
 }
 
@@ -60,14 +63,26 @@ TEST(Expansion, SixteenDigitsKeepEveryDigitOfTheSum)
 {
     const Expansion ones = expandDigits(std::string(16, '1'), 2);
     EXPECT_EQ(ones.value, "65535");
-    EXPECT_TRUE(blanks(ones.line).starts_with("·32768··+··16384··+·"));
-    EXPECT_TRUE(blanks(ones.line).ends_with("·1··=··65535·"));
+    EXPECT_TRUE(printedSum(ones).starts_with("·32768··+··16384··+·"));
+    EXPECT_TRUE(printedSum(ones).ends_with("·1··=··65535·"));
 
     const Expansion sevens = expandDigits(std::string(16, '7'), 8);
     EXPECT_EQ(sevens.value, "281474976710655");
-    EXPECT_TRUE(blanks(sevens.line).starts_with("·246290604621824··+·"));
-    EXPECT_TRUE(blanks(sevens.line).ends_with("·7··=··281474976710655·"));
+    EXPECT_TRUE(printedSum(sevens).starts_with("·246290604621824··+·"));
+    EXPECT_TRUE(printedSum(sevens).ends_with("·7··=··281474976710655·"));
 }
+
+// Where a division was refused: out of range before dividing, or in its digits after.
+enum class Refusal { None, BeforeDividing, AfterDividing };
+
+Refusal refusalOf(const Divisions& d)
+{
+    if (!d.digits.refused())
+        return Refusal::None;
+    return d.inRange ? Refusal::AfterDividing : Refusal::BeforeDividing;
+}
+
+std::optional<std::string> digitsOf(const Divisions& d) { return d.digits ? std::optional(*d.digits) : std::nullopt; }
 
 struct DivisionCase {
     const char* guards;
@@ -134,8 +149,8 @@ TEST(Divisions, TableOfCases)
         for (const std::string& line : d.lines)
             shown.push_back(blanks(line));
         EXPECT_EQ(shown, c.lines);
-        EXPECT_EQ(d.digits, c.digits);
-        EXPECT_EQ(d.refusal, c.refusal);
+        EXPECT_EQ(digitsOf(d), c.digits);
+        EXPECT_EQ(refusalOf(d), c.refusal);
     }
 }
 
@@ -166,8 +181,8 @@ TEST(Divisions, LimitsOfTheDigits)
         SCOPED_TRACE(c.guards);
         const Divisions d = divideRepeatedly(c.input, c.base);
         EXPECT_EQ(d.lines.size(), c.lineCount);
-        EXPECT_EQ(d.digits, c.digits);
-        EXPECT_EQ(d.refusal, c.digits ? Refusal::None : Refusal::AfterDividing);
+        EXPECT_EQ(digitsOf(d), c.digits);
+        EXPECT_EQ(refusalOf(d), c.digits ? Refusal::None : Refusal::AfterDividing);
     }
     EXPECT_EQ(blanks(divideRepeatedly("1023", 2).lines.front()), "·1023··:·2·=··511··(··1··)");
 }
