@@ -296,7 +296,7 @@ TEST_F(MainWindow, PrikaziSelectsAndPaintsTheBandsOfATypedValue)
         {"8.2", om, gold, {siva, crvena, zlatna, gold}},
         {"0.29", om, silver, {crvena, bijela, srebrna, silver}},
         {"4.78", kiloom, gold, {zuta, ljubicasta, crvena, gold}},
-        {"4,7", kiloom, gold, {zuta, crna, crvena, gold}},
+        {"4,7", kiloom, gold, {zuta, ljubicasta, crvena, gold}}, // the decimal comma pupils write
         {"99", megaom, gold, {bijela, bijela, plava, gold}},
         {"99000", megaom, gold, {bijela, bijela, bijela, gold}},
         {"99000", megaom, gold, {bijela, bijela, bijela, gold}}, // the same again: the same bands
