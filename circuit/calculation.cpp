@@ -59,10 +59,15 @@ std::string shownText(double value, std::size_t width) {
 
 form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view resistance1,
                                      std::string_view resistance2) {
+    double u = 0, r1 = 0, r2 = 0;
     try {
-        const double u = form::readNumber(voltage);
-        const double r1 = form::readNumber(resistance1);
-        const double r2 = form::readNumber(resistance2);
+        u = form::readNumber(voltage);
+        r1 = form::readNumber(resistance1);
+        r2 = form::readNumber(resistance2);
+    } catch (const form::Error&) {
+        return numberTooLarge;
+    }
+    try {
         // Each branch current as a whole number of thousandths. A zero divisor is refused as
         // such, also where 0 / 0 would count as an overflow.
         const auto branchThousandths = [u](double r) {
@@ -88,7 +93,7 @@ form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view 
         return Calculation{shownText(i, width), shownText(i1, width), shownText(i2, width),
                            shownText(r, width)};
     } catch (const form::Error& error) {
-        return error.failure() == form::Failure::DivisionByZero ? zeroResistance : numberTooLarge;
+        return error.failure() == form::Failure::DivisionByZero ? zeroResistance : resultTooLarge;
     }
 }
 

@@ -5,19 +5,29 @@
 namespace wembro {
 
 form::Outcome<ParallelRun::Step> ParallelRun::take(std::string_view answer) {
+    double r = 0;
     try {
-        const double r = form::readNumber(answer);
-        if (r == 0) return Step{.stopped = true};
-        const double reciprocal = form::divide(1, r);
-        const double sum = form::checked(sum_ + reciprocal);
-        if (sum == 0) return zeroConductance;
+        r = form::readNumber(answer);
+    } catch (const form::Error&) {
+        return numberTooLarge;
+    }
+    if (r == 0)
+        return Step{.stopped = true};
+    double sum = 0;
+    try {
+        sum = form::checked(sum_ + form::divide(1, r));
+    } catch (const form::Error&) {
+        return numberTooSmall;
+    }
+    if (sum == 0)
+        return zeroConductance;
+    try {
         const std::string total = form::numberToText(form::divide(1, sum));
         ++count_;
         sum_ = sum;
         return Step{.total = total};
     } catch (const form::Error&) {
-        // With r and the sum both non-zero, every failure left is a value past the double range.
-        return numberTooLarge;
+        return totalTooLarge;
     }
 }
 
