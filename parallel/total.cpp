@@ -4,7 +4,8 @@
 
 namespace wembro {
 
-form::Outcome<ParallelRun::Step> ParallelRun::take(std::string_view answer) {
+form::Outcome<ParallelRun::Step> ParallelRun::take(std::string_view answer)
+{
     double r = 0;
     try {
         r = form::readNumber(answer);
