@@ -373,6 +373,12 @@ void Label::setBordered(bool bordered)
 }
 
 // ---------------------------------------------------------------------------------------------
+CheckBox::CheckBox(QWidget* parent)
+    : QCheckBox(parent)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
 Frame::Frame(QWidget* parent)
     : QGroupBox(parent)
 {

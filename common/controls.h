@@ -6,6 +6,7 @@
 #include "geometry.h"
 #include "pictures.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QFrame>
@@ -145,6 +146,15 @@ private:
 
     bool sizedToText_ = false;
     std::optional<QFont> ownFont_; // while it shrinks to fit
+};
+
+// A check box with its caption beside it. Its Click event comes when the user ticks or clears it.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+    void setCaption(const QString& caption) { setText(caption); }
+    QString caption() const { return text(); }
 };
 
 // A group box; it may carry a background colour and a coloured caption.
