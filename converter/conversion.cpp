@@ -7,27 +7,72 @@
 
 namespace quillet {
 
+std::optional<int> digitValue(char c, int base)
+{
+    int value = base;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        value = 10 + (c - 'A');
+    else if (c >= 'a' && c <= 'f')
+        value = 10 + (c - 'a');
+    if (value >= base)
+        return std::nullopt;
+    return value;
+}
+
+char digitSymbol(int value) { return value < 10 ? char('0' + value) : char('A' + (value - 10)); }
+
 Expansion expandDigits(std::string_view text, int base)
 {
     Expansion expansion;
-    // terms[i] is the weighted digit i places from the right.
-    std::vector<double> terms(text.size(), 0.0);
+    // From the rightmost digit, whose weight is base^0.
+    std::vector<Term> terms;
     double sum = 0.0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[text.size() - 1 - i];
-        // Letters, blanks, signs and points are refused like a digit too large for the base.
-        if (c < '0' || c > '9' || c - '0' >= base) {
+        // Letters beyond the base, blanks, signs and points are refused like a digit too large
+        // for the base.
+        const std::optional<int> digit = digitValue(text[text.size() - 1 - i], base);
+        if (!digit) {
             expansion.wrongDigit = true;
             return expansion;
         }
-        terms[i] = (c - '0') * std::pow(double(base), double(i));
-        sum += terms[i];
+        const double weight = std::pow(double(base), double(i));
+        terms.push_back({.digit = *digit, .power = int(i), .weight = weight, .value = *digit * weight});
+        sum += terms.back().value;
         expansion.value = form::numberToText(sum);
     }
-    for (std::size_t i = terms.size(); i-- > 1;)
-        expansion.line += form::printForm(terms[i]) + " + ";
-    expansion.line += form::printForm(terms.empty() ? 0.0 : terms[0]) + " = " + form::printForm(sum);
+    expansion.terms.assign(terms.rbegin(), terms.rend());
+    for (std::size_t i = 0; i + 1 < expansion.terms.size(); ++i)
+        expansion.line += form::printForm(expansion.terms[i].value) + " + ";
+    expansion.line += form::printForm(terms.empty() ? 0.0 : terms.front().value) + " = " + form::printForm(sum);
     return expansion;
+}
+
+std::vector<Division> divisionChain(double number, int base)
+{
+    std::vector<Division> chain;
+    // Only the first division can fail (a number beyond the whole-number range); every
+    // quotient after it is in range.
+    for (double n = number; n != 0;) {
+        const Division division{.dividend = n, .quotient = form::intDiv(n, base), .remainder = form::mod(n, base)};
+        chain.push_back(division);
+        n = division.quotient;
+    }
+    return chain;
+}
+
+std::optional<std::string> digitsOf(const std::vector<Division>& chain)
+{
+    if (chain.empty())
+        return "0";
+    std::string digits;
+    for (auto division = chain.rbegin(); division != chain.rend(); ++division) {
+        if (division->remainder < 0)
+            return std::nullopt;
+        digits += digitSymbol(division->remainder);
+    }
+    return digits;
 }
 
 namespace {
@@ -58,23 +103,19 @@ std::optional<std::string> assemble(const std::vector<std::int16_t>& remainders)
 Divisions divideRepeatedly(std::string_view text, int base)
 {
     Divisions divisions;
-    std::vector<std::int16_t> remainders;
+    std::vector<Division> chain;
     try {
-        double n = form::readNumber(text);
-        const std::string divisor = " : " + std::to_string(base) + " = ";
-        while (n != 0) {
-            const std::int32_t remainder = form::mod(n, base);
-            const std::int32_t quotient = form::intDiv(n, base);
-            divisions.lines.push_back(form::printForm(n) + divisor + form::printForm(quotient) + " ( " +
-                                      form::printForm(remainder) + " )");
-            remainders.push_back(static_cast<std::int16_t>(remainder));
-            n = quotient;
-        }
+        chain = divisionChain(form::readNumber(text), base);
     } catch (const form::Error&) {
-        // Only the first division can fail (a number beyond the whole-number range); every
-        // quotient after it is in range.
         divisions.refusal = Refusal::BeforeDividing;
         return divisions;
+    }
+    const std::string divisor = " : " + std::to_string(base) + " = ";
+    std::vector<std::int16_t> remainders;
+    for (const Division& division : chain) {
+        divisions.lines.push_back(form::printForm(division.dividend) + divisor + form::printForm(division.quotient) +
+                                  " ( " + form::printForm(division.remainder) + " )");
+        remainders.push_back(static_cast<std::int16_t>(division.remainder));
     }
     divisions.digits = assemble(remainders);
     if (!divisions.digits)
