@@ -26,6 +26,11 @@ struct Calculation {
 
 Calculation calculate(std::string_view voltage, std::string_view resistance1, std::string_view resistance2);
 
+// A branch current U / R in thousandths of an ampere (1000 × U, then divided by R), at full
+// precision: calculate() takes its floor. Throws form::Error: DivisionByZero for R = 0 (also
+// where U = 0 would make 0 / 0 an overflow), Overflow beyond the double range.
+double branchThousandths(double voltage, double resistance);
+
 // The message box text for a refusal, in UTF-8.
 std::string refusalMessage(Refusal refusal);
 

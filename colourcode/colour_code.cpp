@@ -17,19 +17,26 @@ std::optional<int> rowForExponent(int exponent)
     return std::nullopt;
 }
 
-std::optional<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier,
-                                 std::int16_t tolerancePercent)
+std::optional<double> bandResistance(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier)
 {
     // The stored digits are 16-bit; a two-digit number beyond that is no code at all.
     const int number = firstDigit * 10 + secondDigit;
     if (number < std::numeric_limits<std::int16_t>::min() || number > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
-    double resistance = 0;
     try {
-        resistance = form::checked(number * multiplier);
+        return form::checked(number * multiplier);
     } catch (const form::Error&) {
         return std::nullopt;
     }
+}
+
+std::optional<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier,
+                                 std::int16_t tolerancePercent)
+{
+    const std::optional<double> product = bandResistance(firstDigit, secondDigit, multiplier);
+    if (!product)
+        return std::nullopt;
+    const double resistance = *product;
 
     // Exactly 1000 and 1000000 ohms read best in the larger unit, as "1 kiloom(a)".
     Reading reading;

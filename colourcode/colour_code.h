@@ -79,6 +79,10 @@ struct Reading {
     std::string sentence; // the result line
 };
 
+// The resistance in ohms that the band values stand for: the two-digit number times the
+// multiplier, as a double (47 × 0.01 is 0.47000000000000003). None when it cannot be computed.
+std::optional<double> bandResistance(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier);
+
 // The sentence for the stored band values; empty when the product cannot be computed.
 std::optional<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier,
                                  std::int16_t tolerancePercent);

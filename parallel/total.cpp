@@ -6,18 +6,28 @@ namespace wembro {
 
 ParallelRun::Step ParallelRun::take(std::string_view answer)
 {
+    double r = 0;
     try {
-        const double r = form::readNumber(answer);
+        r = form::readNumber(answer);
+    } catch (const form::Error&) {
+        return {Outcome::NumberTooLarge};
+    }
+    return takeResistance(r);
+}
+
+ParallelRun::Step ParallelRun::takeResistance(double r)
+{
+    try {
         if (r == 0)
             return {Outcome::Stopped};
         const double reciprocal = form::divide(1, r);
         const double sum = form::checked(sum_ + reciprocal);
         if (sum == 0)
             return {Outcome::ZeroConductance};
-        const std::string total = form::numberToText(form::divide(1, sum));
+        const double total = form::divide(1, sum);
         ++count_;
         sum_ = sum;
-        return {Outcome::Total, total};
+        return {Outcome::Total, form::numberToText(total), total};
     } catch (const form::Error&) {
         // With r and the sum both non-zero, every failure left is a value past the double range.
         return {Outcome::NumberTooLarge};

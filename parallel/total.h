@@ -22,9 +22,12 @@ public:
     struct Step {
         Outcome outcome;
         std::string total = {};
+        double value = 0; // the new total as a number, for a caller that computes on with it
     };
 
     Step take(std::string_view answer);
+    // The same for a resistance that is already a number.
+    Step takeResistance(double resistance);
     bool full() const { return count_ == capacity; }
 
 private:
