@@ -2,8 +2,8 @@
 
 #include "calculation.h"
 #include "dialogs.h"
+#include "program.h"
 #include "drawings.h"
-#include "tavelo.h"
 
 namespace tavelo {
 
@@ -110,9 +110,9 @@ Form1::Form1()
 void Form1::Command1_Click()
 {
     for (TextBox* input : {Text1, Text2, Text3})
-        input->setMaxLength(5);
+        input->setTypingLimit(5);
     for (TextBox* result : {Text4, Text5, Text6, Text7})
-        result->setMaxLength(6);
+        result->setTypingLimit(6);
     Image1->hide();
     Image2->show();
 
@@ -141,16 +141,5 @@ void Form1::Command2_Click()
 }
 
 void Form1::Command3_Click() { Program::current().end(); }
-
-void snapshots(SnapshotSink& sink)
-{
-    Form1& window = Program::current().window<Form1>();
-    sink.take("Form1", window);
-    window.Text1->setText("10");
-    window.Text2->setText("3");
-    window.Text3->setText("7");
-    window.Command1->click();
-    sink.take("Form1-result", window);
-}
 
 } // namespace tavelo

@@ -1,11 +1,3 @@
-#include "form1.h"
 #include "tavelo.h"
 
-#include <QApplication>
-
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    form::Program program(tavelo::title, tavelo::version, tavelo::endRule);
-    return program.run<tavelo::Form1>();
-}
+int main(int argc, char* argv[]) { return form::runProgram(argc, argv, tavelo::program); }

@@ -3,9 +3,9 @@
 #include "artwork.h"
 #include "colour_code.h"
 #include "dialog.h"
-#include "vovezuzod.h"
 
 #include "dialogs.h"
+#include "program.h"
 
 namespace vovezuzod {
 
@@ -87,11 +87,11 @@ Form1::Form1()
     Command4->setAccessibleDescription("Knjiga: podaci o programu");
     Command3->setPictures({}, artwork::banner());
     Command5->setPictures(artwork::arrowRight(), artwork::arrowDown());
-    Text1->setMaxLength(12);
+    Text1->setTypingLimit(12);
     for (const char* unit : unitTexts)
-        Combo5->addItem(QString::fromUtf8(unit));
+        Combo5->addEntry(QString::fromUtf8(unit));
     for (const char* percent : toleranceTexts)
-        Combo6->addItem(QString::fromUtf8(percent));
+        Combo6->addEntry(QString::fromUtf8(percent));
 
     onClick(Combo1, &Form1::Combo1_Click);
     onClick(Combo2, &Form1::Combo2_Click);
@@ -109,13 +109,13 @@ Form1::Form1()
 void Form1::Form_Load()
 {
     for (int row = 0; row < digitRows; ++row) {
-        Combo1->addItem(QString::fromUtf8(bandColours[row].text));
-        Combo2->addItem(QString::fromUtf8(bandColours[row].text));
+        Combo1->addEntry(QString::fromUtf8(bandColours[row].text));
+        Combo2->addEntry(QString::fromUtf8(bandColours[row].text));
     }
     for (const ColourRow& row : bandColours)
-        Combo3->addItem(QString::fromUtf8(row.text));
+        Combo3->addEntry(QString::fromUtf8(row.text));
     for (const ToleranceEntry& entry : toleranceBands)
-        Combo4->addItem(QString::fromUtf8(entry.text));
+        Combo4->addEntry(QString::fromUtf8(entry.text));
 }
 
 // An entry typed into a list's text field selects nothing, so it changes nothing.
@@ -213,24 +213,5 @@ void Form1::Command3_Click()
 void Form1::Command4_Click() { Program::current().show<Dialog>(); }
 
 void Form1::Command5_Click() { Program::current().end(); }
-
-void snapshots(SnapshotSink& sink)
-{
-    Form1& main = Program::current().window<Form1>();
-    sink.take("Form1", main);
-    sink.take("Dialog", Program::current().window<Dialog>());
-    main.Combo1->setListIndex(4);
-    main.Combo2->setListIndex(7);
-    main.Combo3->setListIndex(2);
-    main.Combo4->setListIndex(0);
-    main.Command3_Click();
-    sink.take("Form1-result", main);
-    main.Command1_Click();
-    main.Text1->setText("8.2");
-    main.Combo5->setListIndex(0);
-    main.Combo6->setListIndex(1);
-    main.Command2_Click();
-    sink.take("Form1-entry", main);
-}
 
 } // namespace vovezuzod

@@ -1,11 +1,3 @@
-#include "form1.h"
 #include "vovezuzod.h"
 
-#include <QApplication>
-
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    form::Program program(vovezuzod::title, vovezuzod::version, vovezuzod::endRule);
-    return program.run<vovezuzod::Form1>();
-}
+int main(int argc, char* argv[]) { return form::runProgram(argc, argv, vovezuzod::program); }

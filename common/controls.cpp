@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QValidator>
 
@@ -38,11 +39,36 @@ void applyProps(QWidget* control, const Props& props)
     if (!props.tip.isEmpty())
         control->setToolTip(props.tip);
     control->setAccessibleName(props.accessible.isEmpty() ? props.text.trimmed() : props.accessible);
+    if (!props.description.isEmpty())
+        control->setAccessibleDescription(props.description);
     // A list's text field is read on its own by screen readers: it answers to the list's name.
     if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit())
         list->lineEdit()->setAccessibleName(control->accessibleName());
     if (!props.visible)
         control->hide();
+}
+
+QFont fittingFont(const QFont& font, const QString& text, int width, int lines)
+{
+    constexpr double smallest = 4; // points
+    constexpr double step = 0.25;
+    QFont tried = font;
+    for (double points = font.pointSizeF(); points >= smallest; points -= step) {
+        tried.setPointSizeF(points);
+        const QFontMetricsF metrics(tried);
+        const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
+        if (needed.width() <= width && needed.height() <= lines * metrics.lineSpacing() + 0.5)
+            break;
+    }
+    return tried;
+}
+
+void drawFocusRectangle(QStylePainter& painter, const QWidget& control, int inset)
+{
+    QStyleOptionFocusRect focus;
+    focus.initFrom(&control);
+    focus.rect = control.rect().adjusted(inset, inset, -inset, -inset);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -127,19 +153,18 @@ void Button::paintEvent(QPaintEvent* event)
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(captionBox, captionFlags, text());
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (hasFocus())
+        drawFocusRectangle(painter, *this, 3);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Cuts what typing or pasting would add beyond the limit, so the allowed part still goes in.
-class LengthLimit : public QValidator {
+// The typing limit, met by every change of the text: what typing or pasting would add beyond it
+// is cut just before the cursor, so the allowed part still goes in; text assigned as a whole
+// (the cursor then stands at its end, or at its start for a check made before assigning) keeps
+// its leading characters. A text already longer than the limit may shrink but never grow.
+class TypingLimit : public QValidator {
 public:
-    explicit LengthLimit(TextBox* box)
+    explicit TypingLimit(TextBox* box)
         : QValidator(box)
         , box_(box)
     {
@@ -147,14 +172,14 @@ public:
 
     State validate(QString& input, int& position) const override
     {
-        if (box_->maxLength_ <= 0)
+        if (box_->typingLimit_ <= 0)
             return Acceptable;
-        const qsizetype allowed = std::max<qsizetype>(box_->maxLength_, box_->previousLength_);
+        const qsizetype allowed = std::max<qsizetype>(box_->typingLimit_, box_->previousLength_);
         if (input.size() > allowed) {
             const qsizetype excess = input.size() - allowed;
-            const qsizetype from = std::max<qsizetype>(0, position - excess);
+            const qsizetype from = position >= excess ? position - excess : allowed;
             input.remove(from, excess);
-            position = static_cast<int>(from);
+            position = static_cast<int>(std::min(from, input.size()));
         }
         return Acceptable;
     }
@@ -166,13 +191,43 @@ private:
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
 {
-    setValidator(new LengthLimit(this));
+    setValidator(new TypingLimit(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { previousLength_ = text.size(); });
 }
 
-void TextBox::setText(const QString& text)
+void TextBox::setShrinksToFit(bool shrinks)
 {
-    QLineEdit::setText(maxLength_ > 0 ? text.left(maxLength_) : text);
+    if (shrinks == ownFont_.has_value())
+        return;
+    if (shrinks) {
+        ownFont_ = font();
+        connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
+        fitText();
+    } else {
+        disconnect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
+        setFont(*ownFont_);
+        ownFont_.reset();
+    }
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    if (ownFont_)
+        fitText();
+}
+
+void TextBox::fitText()
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // What the box leaves for its text: inside its frame, less the margin it keeps on each side.
+    constexpr int innerMargin = 2;
+    const int width = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() -
+                      textMargins().left() - textMargins().right() - 2 * innerMargin;
+    const QFont fitting = fittingFont(*ownFont_, text(), std::max(width, 1), 1);
+    if (fitting != font())
+        setFont(fitting);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -199,7 +254,7 @@ ComboBox::ComboBox(QWidget* parent)
     });
 }
 
-void ComboBox::addItem(const QString& text)
+void ComboBox::addEntry(const QString& text)
 {
     const QString shown = currentText();
     const int index = currentIndex();
@@ -242,6 +297,52 @@ void Label::setCaption(const QString& caption)
     setText(caption);
     if (sizedToText_)
         adjustSize();
+    if (ownFont_)
+        fitText();
+}
+
+void Label::setShrinksToFit(bool shrinks)
+{
+    if (shrinks == ownFont_.has_value())
+        return;
+    if (shrinks) {
+        ownFont_ = font();
+        fitText();
+    } else {
+        setFont(*ownFont_);
+        ownFont_.reset();
+    }
+}
+
+void Label::setSelectable(bool selectable)
+{
+    setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                       : Qt::TextInteractionFlags(Qt::NoTextInteraction));
+    // Reached with Tab too, so the keyboard alone can select and copy.
+    setFocusPolicy(selectable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    if (ownFont_)
+        fitText();
+}
+
+void Label::fitText()
+{
+    // The text's room as the label lays it out: inside the frame and margin, less the indent a
+    // framed label keeps.
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0)
+        indent = QFontMetrics(*ownFont_).horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0 && (alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+        room.setWidth(room.width() - indent);
+    const int lines = wordWrap() ? std::max(1, room.height() / QFontMetrics(*ownFont_).lineSpacing()) : 1;
+    const QFont fitting = fittingFont(*ownFont_, text(), std::max(room.width(), 1), lines);
+    if (fitting != font())
+        setFont(fitting);
 }
 
 void Label::setSizedToText(bool sized)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The control kinds the windows are made of, each a real Qt widget with the few properties
-// the programs use: caption, maximum length, list entries and index, pictures, fill colours.
+// the programs use: caption, typing limit, list entries and index, pictures, fill colours.
 
 #include "geometry.h"
 #include "pictures.h"
@@ -14,19 +14,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+class QStylePainter;
+
 #include <optional>
 
 namespace form {
 
-// One row of a window's control table.
+// One row of a window's control table. A field a kind of control does not have is left out.
 struct Props {
     const char* name = "";
     Twips place;
-    QString text = {};       // caption, text or starting text of a list
-    QString accessible = {}; // accessible name; the caption when empty
+    QString text = {};        // caption, text or starting text of a list
+    QString accessible = {};  // accessible name; the caption when empty
+    QString description = {}; // accessible description: what a picture or a result shows
     std::optional<QFont> font = {};
     std::optional<QColor> foreground = {};
     std::optional<QColor> background = {};
+    Qt::Alignment alignment = {}; // of a label's or a text box's text; none: the kind's own
+    bool bordered = false;        // a label's single-line border
+    bool sizedToText = false;     // a label that takes the size of its text
+    int typingLimit = 0;          // of a text box; zero is no limit
+    bool shrinksToFit = false;    // a label's or text box's text that does not fit is drawn smaller
+    bool selectable = false;      // a label whose text (a result) can be selected and copied
+    Picture picture = {};         // of a picture panel or an image
     QString tip = {};
     bool visible = true;
 };
@@ -35,6 +45,14 @@ struct Props {
 bool isShown(const QWidget* control);
 
 void applyProps(QWidget* control, const Props& props);
+
+// The largest size of `font`, not above its own, in which `text` fits a box `width` pixels wide
+// on at most `lines` lines, wrapped only between words: a number is one word and is never
+// broken or cut. The font itself where it fits; the smallest size tried where nothing does.
+QFont fittingFont(const QFont& font, const QString& text, int width, int lines);
+
+// The dotted focus rectangle, `inset` pixels inside the control's edge.
+void drawFocusRectangle(QStylePainter& painter, const QWidget& control, int inset);
 
 class Button : public QPushButton {
     Q_OBJECT
@@ -56,21 +74,33 @@ private:
     Picture whileDown_;
 };
 
-// A single-line text box. Its maximum length stops typing and pasting, and cuts text the
-// program assigns later; setting it never changes the text already there; zero is no limit.
+// A single-line text box. Its typing limit stops typing and pasting at that many characters
+// (the part that fits still goes in) and cuts text assigned later to as many leading characters;
+// setting it never changes the text already there; zero is no limit. The limit is a rule of
+// its own beside Qt's maximum length, which stays unused: that one cuts the text at once.
+// Every road to the text (typing, pasting, setText, the accessibility interface, the text
+// property) meets the same rule.
 class TextBox : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(int typingLimit READ typingLimit WRITE setTypingLimit)
 public:
     explicit TextBox(QWidget* parent = nullptr);
     void setCaption(const QString& text) { setText(text); }
-    void setText(const QString& text);
-    void setMaxLength(int length) { maxLength_ = length; }
-    int maxLength() const { return maxLength_; }
+    void setTypingLimit(int limit) { typingLimit_ = limit; }
+    int typingLimit() const { return typingLimit_; }
+    // A text too long for the box is shown whole in a smaller size of the box's font.
+    void setShrinksToFit(bool shrinks);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class LengthLimit;
-    int maxLength_ = 0;
+    friend class TypingLimit;
+    void fitText();
+
+    int typingLimit_ = 0;
     qsizetype previousLength_ = 0;
+    std::optional<QFont> ownFont_; // while it shrinks to fit
 };
 
 // A drop-down list with an editable text field. Its Click event comes when the user picks an
@@ -81,7 +111,8 @@ public:
     explicit ComboBox(QWidget* parent = nullptr);
     void setCaption(const QString& text) { setEditText(text); }
     QString caption() const { return currentText(); }
-    void addItem(const QString& text); // AddItem: appends, selecting nothing
+    void addEntry(const QString& text); // AddItem: appends, selecting nothing (Qt's addItem selects
+                                        // the first entry of an empty list)
     int listIndex() const { return currentIndex(); }
     void setListIndex(int index); // -1 for none; outside the list: IndexOutOfRange
 
@@ -97,9 +128,20 @@ public:
     QString caption() const { return text(); }
     void setSizedToText(bool sized);
     void setBordered(bool bordered);
+    // A text too large for the label is shown whole, on the lines the label has room for, in a
+    // smaller size of the label's font; words are not broken.
+    void setShrinksToFit(bool shrinks);
+    // Selected with the mouse or the keyboard (the label then takes the focus) and copied.
+    void setSelectable(bool selectable);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitText();
+
     bool sizedToText_ = false;
+    std::optional<QFont> ownFont_; // while it shrinks to fit
 };
 
 // A group box; it may carry a background colour and a coloured caption.
@@ -124,7 +166,6 @@ class PicturePanel : public QFrame {
     Q_OBJECT
 public:
     explicit PicturePanel(QWidget* parent = nullptr);
-    void setCaption(const QString&) {}
     void setPicture(Picture picture);
     const Picture& picture() const { return picture_; }
 
@@ -152,7 +193,6 @@ class Shape : public QWidget {
     Q_OBJECT
 public:
     explicit Shape(QWidget* parent = nullptr);
-    void setCaption(const QString&) {}
     void setFillColour(const QColor& colour); // an invalid colour leaves it unfilled
     QColor fillColour() const { return fill_; }
     void setBorder(int width, const QColor& colour = {}); // width 0: no border
@@ -186,8 +226,29 @@ private:
 template <class Control> Control* make(QWidget* parent, const Props& props)
 {
     auto* control = new Control(parent);
-    control->setCaption(props.text);
+    if constexpr (requires { control->setCaption(props.text); })
+        control->setCaption(props.text);
     applyProps(control, props);
+    if constexpr (requires { control->setTypingLimit(props.typingLimit); })
+        control->setTypingLimit(props.typingLimit);
+    if constexpr (requires { control->setSizedToText(true); })
+        if (props.sizedToText)
+            control->setSizedToText(true);
+    if constexpr (requires { control->setBordered(true); })
+        if (props.bordered)
+            control->setBordered(true);
+    if constexpr (requires { control->setAlignment(props.alignment); })
+        if (props.alignment)
+            control->setAlignment(props.alignment);
+    if constexpr (requires { control->setShrinksToFit(true); })
+        if (props.shrinksToFit)
+            control->setShrinksToFit(true);
+    if constexpr (requires { control->setSelectable(true); })
+        if (props.selectable)
+            control->setSelectable(true);
+    if constexpr (requires { control->setPicture(props.picture); })
+        if (!props.picture.isNull())
+            control->setPicture(props.picture);
     return control;
 }
 

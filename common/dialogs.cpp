@@ -47,6 +47,11 @@ ScopedDialogs::~ScopedDialogs() { current = previous_; }
 
 void messageBox(const QString& text, const QString& title) { dialogs().message(text, title); }
 
+void messageBox(const Refusal& refusal)
+{
+    dialogs().message(QString::fromStdString(refusal.message), QString::fromStdString(refusal.title));
+}
+
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     return dialogs().prompt(prompt, title.isEmpty() ? QApplication::applicationName() : title, defaultText);

@@ -2,6 +2,8 @@
 
 // Message boxes and input prompts go through one service, so tests can answer them.
 
+#include "outcome.h"
+
 #include <QString>
 
 namespace form {
@@ -32,6 +34,8 @@ private:
 
 // Shorthands for the program's own boxes; an empty prompt title means the program's title.
 void messageBox(const QString& text, const QString& title);
+// A computation's refusal, in its own words and under its own title.
+void messageBox(const Refusal& refusal);
 QString inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 
 } // namespace form

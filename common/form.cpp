@@ -1,15 +1,58 @@
 #include "form.h"
 
-#include "program.h"
+#include "dialogs.h"
 #include "value.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 namespace form {
+namespace {
+
+bool eventsStopped = false;
+int failuresReported = 0;
+
+QString failureText(Failure failure)
+{
+    switch (failure) {
+    case Failure::DivisionByZero: return QStringLiteral("Dijeljenje nulom.");
+    case Failure::Overflow: return QStringLiteral("Prekoračenje: broj je prevelik.");
+    case Failure::TypeMismatch: return QStringLiteral("Neodgovarajući tip podatka.");
+    case Failure::IndexOutOfRange: return QStringLiteral("Indeks je izvan dozvoljenog opsega.");
+    }
+    return {};
+}
+
+void reportUnhandled(const QString& what)
+{
+    ++failuresReported;
+    messageBox(QStringLiteral("Greška u radu programa: %1\nProgram nastavlja s radom.").arg(what),
+               QApplication::applicationName());
+}
+
+} // namespace
+
+void runHandler(const std::function<void()>& handler)
+{
+    if (eventsStopped)
+        return;
+    try {
+        handler();
+    } catch (const Error& error) {
+        reportUnhandled(failureText(error.failure()));
+    } catch (const std::exception&) {
+        reportUnhandled(QStringLiteral("neočekivana greška."));
+    }
+}
+
+void stopEvents(bool stopped) { eventsStopped = stopped; }
+
+int unhandledFailures() { return failuresReported; }
 
 PrintItem::PrintItem(double number)
     : text(QString::fromStdString(printForm(number)))
@@ -178,6 +221,20 @@ void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     surface_->setGeometry(rect());
+}
+
+void Form::pressOnEnter(TextBox* box, QAbstractButton* button)
+{
+    connect(box, &QLineEdit::returnPressed, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
+}
+
+void Form::watchEscape(std::function<void()> escaped)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, std::move(escaped));
 }
 
 void Form::watchFocus(QWidget* control, std::function<void()> gotFocus)

@@ -57,8 +57,12 @@ struct PrintItem {
 enum class LineEnd { Break, Stay };
 
 // Runs one event's handler: a failure it does not trap becomes a message box naming the
-// failure, and the program goes on. After the program has ended, no handler runs.
+// failure, and the program goes on. While events are stopped, no handler runs.
 void runHandler(const std::function<void()>& handler);
+// The program stops the events when it ends, and they flow again when another one starts.
+void stopEvents(bool stopped);
+// Failures that no handler trapped and the runtime reported in its own words, since start.
+int unhandledFailures();
 
 class PrintSurface;
 
@@ -93,6 +97,14 @@ protected:
         auto* self = static_cast<F*>(this);
         watchFocus(control, [self, handler] { runHandler([&] { (self->*handler)(); }); });
     }
+    // Enter in the text box presses the button that computes from it, as a click would.
+    void pressOnEnter(TextBox* box, QAbstractButton* button);
+    // Escape anywhere in the window runs the handler (the window's own way out: OK, back, hide).
+    template <class F> void onEscape(void (F::*handler)())
+    {
+        auto* self = static_cast<F*>(this);
+        watchEscape([self, handler] { runHandler([&] { (self->*handler)(); }); });
+    }
     // The keyboard order of the controls that take the focus, first to last.
     void setTabOrder(std::initializer_list<QWidget*> order);
 
@@ -100,6 +112,7 @@ protected:
 
 private:
     void watchFocus(QWidget* control, std::function<void()> gotFocus);
+    void watchEscape(std::function<void()> escaped);
 
     WindowProps props_;
     PrintSurface* surface_;

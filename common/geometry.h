@@ -2,14 +2,14 @@
 
 // Places and fonts as the windows are described: lengths in twips, fonts by their classic names.
 
+#include "twips.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 namespace form {
-
-inline constexpr int twipsPerPixel = 15;
 
 struct Twips {
     int left = 0;
@@ -18,7 +18,6 @@ struct Twips {
     int height = 0;
 };
 
-constexpr int pixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / twipsPerPixel; }
 inline QRect pixels(Twips t) { return {pixels(t.left), pixels(t.top), pixels(t.width), pixels(t.height)}; }
 inline QPoint pixels(int left, int top) { return {pixels(left), pixels(top)}; }
 inline QSize pixelSize(int width, int height) { return {pixels(width), pixels(height)}; }

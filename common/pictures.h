@@ -26,9 +26,7 @@ struct Picture {
 // A picture drawn in its own pixel coordinates, scaled to whatever rectangle it is given.
 Picture drawnPicture(QSizeF size, std::function<void(QPainter&)> draw);
 
-// A picture from an SVG file (usually a Qt resource); its natural size is the SVG's.
-Picture svgPicture(const QString& fileName);
-// A picture from SVG text held in the program.
+// A picture from SVG text held in the program; its natural size is the SVG's.
 Picture svgPictureFromData(const QByteArray& svg);
 
 // Text in pictures. Each face is set up once, at one reference size, and scaled to the size asked

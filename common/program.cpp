@@ -15,24 +15,6 @@ namespace {
 
 Program* currentProgram = nullptr;
 
-QString failureText(Failure failure)
-{
-    switch (failure) {
-    case Failure::DivisionByZero: return QStringLiteral("Dijeljenje nulom.");
-    case Failure::Overflow: return QStringLiteral("Prekoračenje: broj je prevelik.");
-    case Failure::TypeMismatch: return QStringLiteral("Neodgovarajući tip podatka.");
-    case Failure::IndexOutOfRange: return QStringLiteral("Indeks je izvan dozvoljenog opsega.");
-    }
-    return {};
-}
-
-void reportUnhandled(const QString& what)
-{
-    Program& program = Program::current();
-    program.countUnhandledFailure();
-    messageBox(QStringLiteral("Greška u radu programa: %1\nProgram nastavlja s radom.").arg(what), program.title());
-}
-
 // Screen readers announce the programs' windows as windows, not as anonymous panes.
 QAccessibleInterface* windowsAsWindows(const QString&, QObject* object)
 {
@@ -43,28 +25,16 @@ QAccessibleInterface* windowsAsWindows(const QString&, QObject* object)
 
 } // namespace
 
-void runHandler(const std::function<void()>& handler)
-{
-    if (currentProgram && currentProgram->ended())
-        return;
-    try {
-        handler();
-    } catch (const Error& error) {
-        reportUnhandled(failureText(error.failure()));
-    } catch (const std::exception&) {
-        reportUnhandled(QStringLiteral("neočekivana greška."));
-    }
-}
-
-Program::Program(const QString& title, const QString& version, EndRule rule)
-    : title_(title)
-    , rule_(rule)
+Program::Program(const ProgramInfo& info)
+    : info_(info)
     , previous_(currentProgram)
+    , failuresBefore_(form::unhandledFailures())
 {
     currentProgram = this;
-    QApplication::setApplicationName(title);
-    QApplication::setApplicationDisplayName(title);
-    QApplication::setApplicationVersion(version);
+    stopEvents(false);
+    QApplication::setApplicationName(info.title);
+    QApplication::setApplicationDisplayName(info.title);
+    QApplication::setApplicationVersion(info.version);
     // The programs decide themselves when they end (hidden windows count).
     QApplication::setQuitOnLastWindowClosed(false);
     static const bool accessible = (QAccessible::installFactory(windowsAsWindows), true);
@@ -80,9 +50,11 @@ Program::Program(const QString& title, const QString& version, EndRule rule)
 Program::~Program()
 {
     ended_ = true; // the windows go with the program; their going ends nothing further
+    stopEvents(true);
     for (auto& [kind, window] : windows_)
         delete window.data();
     currentProgram = previous_;
+    stopEvents(previous_ && previous_->ended_);
 }
 
 Program& Program::current()
@@ -103,6 +75,7 @@ void Program::end()
     if (ended_)
         return;
     ended_ = true;
+    stopEvents(true);
     for (auto& [kind, window] : windows_)
         if (window) {
             window->hide();
@@ -127,7 +100,7 @@ void Program::windowGone(QObject* window)
             slot.clear();
     if (window == main_) {
         main_ = nullptr;
-        if (rule_ == EndRule::MainWindowClosed) {
+        if (info_.rule == EndRule::MainWindowClosed) {
             end();
             return;
         }
@@ -138,8 +111,10 @@ void Program::windowGone(QObject* window)
     end();
 }
 
-int Program::exec()
+int Program::run()
 {
+    if (info_.start)
+        info_.start(*this);
     // A start-up measurement asks the program to leave as soon as its first window is up.
     if (qEnvironmentVariableIsSet("FORM_EXIT_WHEN_SHOWN"))
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
@@ -147,6 +122,13 @@ int Program::exec()
     const int code = ended_ ? 0 : QApplication::exec();
     running_ = false;
     return code;
+}
+
+int runProgram(int argc, char* argv[], const ProgramInfo& info)
+{
+    QApplication application(argc, argv);
+    Program program(info);
+    return program.run();
 }
 
 QString todayShortDate() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <typeindex>
 
@@ -16,16 +17,30 @@ enum class EndRule {
     MainWindowClosed, // closing the start-up window also ends it while hidden windows exist
 };
 
+class Program;
+
+// What a program is, once for its main(), its tests and the tools: title, version, end rule, and
+// how it starts (creates, loads and shows its start-up window).
+struct ProgramInfo {
+    QString title;
+    QString version;
+    EndRule rule = EndRule::NoWindowLeft;
+    std::function<Form&(Program&)> start = {};
+};
+
+// The start of a program whose start-up window is Main.
+template <class Main> std::function<Form&(Program&)> startingWith();
+
 class Program {
 public:
     // Becomes the current program until it is destroyed; its windows go with it.
-    Program(const QString& title, const QString& version, EndRule rule = EndRule::NoWindowLeft);
+    explicit Program(const ProgramInfo& info);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     static Program& current();
-    const QString& title() const { return title_; }
+    const QString& title() const { return info_.title; }
 
     // The one window of kind W: created hidden and loaded on first use, re-created after
     // its close box destroyed it.
@@ -54,12 +69,8 @@ public:
         show(main);
         return main;
     }
-    // Starts and runs until the program ends.
-    template <class Main> int run()
-    {
-        start<Main>();
-        return exec();
-    }
+    // Starts as its description says and runs until the program ends.
+    int run();
 
     void show(Form& window); // modeless; the first show places the window
     template <class W> W& show()
@@ -70,25 +81,30 @@ public:
     }
     void end();              // every window goes at once; no further events
     bool ended() const { return ended_; }
-    // Failures that no handler trapped and the runtime reported in its own words.
-    int unhandledFailures() const { return unhandledFailures_; }
-    void countUnhandledFailure() { ++unhandledFailures_; }
+    // Failures that no handler trapped and the runtime reported in its own words, in its run.
+    int unhandledFailures() const { return form::unhandledFailures() - failuresBefore_; }
 
 private:
     void adopt(Form* window);
     void windowGone(QObject* window);
-    int exec();
 
-    QString title_;
-    EndRule rule_;
+    ProgramInfo info_;
     // Held as plain widgets: a window being destroyed is no longer of its own kind.
     std::map<std::type_index, QPointer<QWidget>> windows_;
     const QObject* main_ = nullptr; // identity only: it may already be gone
     Program* previous_;
     bool ended_ = false;
     bool running_ = false;
-    int unhandledFailures_ = 0;
+    int failuresBefore_ = 0;
 };
+
+template <class Main> std::function<Form&(Program&)> startingWith()
+{
+    return [](Program& program) -> Form& { return program.start<Main>(); };
+}
+
+// A program's main(): the application, the program, its run.
+int runProgram(int argc, char* argv[], const ProgramInfo& info);
 
 // Today's date in the user's short date form.
 QString todayShortDate();

@@ -9,13 +9,6 @@
 
 namespace form {
 
-Picture svgPicture(const QString& fileName)
-{
-    auto renderer = std::make_shared<QSvgRenderer>(fileName);
-    Q_ASSERT_X(renderer->isValid(), "svgPicture", qPrintable(fileName));
-    return {renderer->defaultSize(), [renderer](QPainter& painter, const QRectF& rect) { renderer->render(&painter, rect); }};
-}
-
 Picture svgPictureFromData(const QByteArray& svg)
 {
     auto renderer = std::make_shared<QSvgRenderer>(svg);

@@ -86,7 +86,7 @@ Error::Error(Failure failure)
 {
 }
 
-std::string_view leadingNumber(std::string_view text)
+std::string leadingNumber(std::string_view text)
 {
     std::size_t start = 0;
     while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
@@ -97,8 +97,11 @@ std::string_view leadingNumber(std::string_view text)
     std::size_t digits = 0;
     while (i < text.size() && isDigit(text[i]))
         ++i, ++digits;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
+    // A comma is a separator only before a digit, so "2," still reads as 2.
+    std::size_t separator = std::string_view::npos;
+    if (i < text.size() &&
+        (text[i] == '.' || (text[i] == ',' && i + 1 < text.size() && isDigit(text[i + 1])))) {
+        separator = i++;
         while (i < text.size() && isDigit(text[i]))
             ++i, ++digits;
     }
@@ -115,12 +118,16 @@ std::string_view leadingNumber(std::string_view text)
             i = j;
         }
     }
-    return text.substr(start, i - start);
+    std::string number(text.substr(start, i - start));
+    if (separator != std::string_view::npos)
+        number[separator - start] = '.';
+    return number;
 }
 
 double readNumber(std::string_view text)
 {
-    std::string_view number = leadingNumber(text);
+    const std::string leading = leadingNumber(text);
+    std::string_view number = leading;
     if (number.empty())
         return 0.0;
     bool negative = false;

@@ -24,8 +24,11 @@ private:
 };
 
 // The leading number of a text: optional blanks, an optional sign, digits with at most one
-// point, and an optional exponent. Empty when the text does not begin with a number.
-std::string_view leadingNumber(std::string_view text);
+// decimal separator, and an optional exponent. The separator is a point, or a comma followed by
+// a digit, since pupils write 2,5; a comma after a point, or before no digit, ends the number.
+// Comes back without the blanks and with a point as separator, so callers read one form only;
+// empty when the text does not begin with a number.
+std::string leadingNumber(std::string_view text);
 
 // The leading number's value; 0 without one. Throws Overflow beyond the double range.
 double readNumber(std::string_view text);

@@ -4,10 +4,8 @@
 #include "dialogs.h"
 #include "drawings.h"
 #include "program.h"
-#include "quillet.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 namespace quillet {
 
@@ -76,7 +74,7 @@ Frame* captioned(const QColor& colour, Frame* frame)
 
 Form1::Form1()
     : Form({.name = "Form1",
-            .caption = title,
+            .caption = "Quillet",
             .width = 10830,
             .height = 5400,
             .kind = WindowKind::Main,
@@ -308,40 +306,6 @@ void Form1::Text3_GotFocus()
 void Form1::Text4_GotFocus()
 {
     Label15->setCaption(QStringLiteral("Unesite vrijednost"));
-}
-
-namespace {
-
-// Lets the window system activate the window, so its first control takes the focus as it
-// does for a user; bounded, in case no window system activates anything.
-void showActive(Form1& window)
-{
-    Program::current().show(window);
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.isActiveWindow() && waited.elapsed() < 2000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    QApplication::processEvents();
-}
-
-} // namespace
-
-void snapshots(SnapshotSink& sink)
-{
-    Form1& window = Program::current().window<Form1>();
-    showActive(window);
-    sink.take("Form1", window);
-
-    auto* select = window.findChild<Button*>("Command4");
-    auto* input = window.findChild<TextBox*>("Text2");
-    auto* compute = window.findChild<Button*>("Command2");
-    select->click();
-    input->setFocus();
-    input->setText("6");
-    compute->setFocus();
-    compute->click();
-    QApplication::processEvents();
-    sink.take("Form1-binary6", window);
 }
 
 } // namespace quillet

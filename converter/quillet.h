@@ -1,15 +1,20 @@
 #pragma once
 
+// Quillet as its main(), its tests and the tools know it.
+
+#include "form1.h"
 #include "program.h"
-#include "snapshots.h"
+
+namespace form {
+class SnapshotSink;
+}
 
 namespace quillet {
 
-inline const QString title = QStringLiteral("Quillet");
-inline const QString version = QStringLiteral("1.0.0.1");
-inline constexpr form::EndRule endRule = form::EndRule::NoWindowLeft;
+inline const form::ProgramInfo program{QStringLiteral("Quillet"), QStringLiteral("1.0.0.1"), form::EndRule::NoWindowLeft,
+                                         form::startingWith<Form1>()};
 
-// The program's windows in the states worth showing.
+// The program's windows in the states worth showing; built for the snapshot tool and the tests only.
 void snapshots(form::SnapshotSink& sink);
 
 } // namespace quillet

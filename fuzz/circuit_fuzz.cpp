@@ -38,7 +38,7 @@ void requireShows(const std::string& text, double value)
     require(!text.empty() && text.size() <= 6);
     if (const std::string whole = form::numberToText(value); whole.size() <= 6)
         require(text == whole);
-    const std::string_view number = form::leadingNumber(text);
+    const std::string number = form::leadingNumber(text);
     require(number == text || (number.size() + 1 == text.size() && text.back() == '.'));
     const double shown = form::readNumber(text);
     if (value == 0) {

@@ -99,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             : std::string_view();
     const auto result = vovezuzod::bandsForValue(typed, unit);
     require(result == vovezuzod::bandsForValue(form::leadingNumber(typed), unit));
+    require(result == vovezuzod::bandsForValue(fuzzing::withDecimalPoint(typed), unit));
     if (unit < 0) {
         require(result == decltype(result)(Refusal::NoUnit));
         return 0;

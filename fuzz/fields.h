@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,23 @@ inline std::vector<std::string_view> fields(const std::uint8_t* data, std::size_
     texts.push_back(rest);
     texts.resize(count);
     return texts;
+}
+
+// The text as it reads with a point in place of a decimal comma, worked out apart from the value
+// rules: its first comma is the separator when a digit follows and no point came before;
+// otherwise nothing from that comma on can belong to the leading number.
+inline std::string withDecimalPoint(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return std::string(text);
+    const bool separator = comma + 1 < text.size() && text[comma + 1] >= '0' && text[comma + 1] <= '9' &&
+                           text.substr(0, comma).find('.') == std::string_view::npos;
+    if (!separator)
+        return std::string(text.substr(0, comma));
+    std::string pointed(text);
+    pointed[comma] = '.';
+    return pointed;
 }
 
 // Two doubles agree to within a few units in the last place of the larger.

@@ -1,23 +1,15 @@
 // Any text a pupil can type, through the value rules: nothing may crash, and what is read and
 // written must agree with itself.
 
+#include "fields.h"
 #include "value.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace {
-
-void require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-} // namespace
+using fuzzing::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -31,8 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     require(std::isfinite(value));
-    // Only the leading number counts.
-    require(form::readNumber(form::leadingNumber(text)) == value);
+    // Only the leading number counts, and it is written with a point.
+    const std::string number = form::leadingNumber(text);
+    require(number.find(',') == std::string::npos);
+    require(form::readNumber(number) == value);
+    // A decimal comma reads as a point would.
+    require(number == form::leadingNumber(fuzzing::withDecimalPoint(text)));
 
     // Number to text is stable: what it writes reads back to a number written the same way.
     const std::string written = form::numberToText(value);

@@ -47,7 +47,7 @@ Layout layOutWithFonts(const Sheet& sheet) { return layOut(sheet, QtMetrics()); 
 
 form::Picture picture(const Sheet& sheet)
 {
-    const QSizeF natural(twipsToPixels(sheet.widthTwips), twipsToPixels(sheet.heightTwips));
+    const QSizeF natural(form::exactPixels(sheet.widthTwips), form::exactPixels(sheet.heightTwips));
     auto layout = std::make_shared<Layout>(layOutWithFonts(sheet));
     return {natural, [sheet, natural, layout](QPainter& painter, const QRectF& rect) {
                 painter.save();

@@ -1,18 +1,15 @@
 #include "drawings.h"
-#include "lirof.h"
 #include "panels.h"
+#include "program.h"
 #include "sheets.h"
 #include "windows.h"
-
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace lirof {
 
 using namespace form;
 
 Form1::Form1()
-    : Form({.name = "Form1", .caption = title, .width = 7530, .height = 4680, .icon = programIcon(),
+    : Form({.name = "Form1", .caption = "Lirof", .width = 7530, .height = 4680, .icon = programIcon(),
             .accessible = "Lirof: pozicioni brojni sistemi"})
 {
     Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {120, 120, 7335, 495}, .background = windowBackground()});
@@ -24,7 +21,7 @@ Form1::Form1()
     Command1 = make<Button>(this, {.name = "Command1", .place = {4320, 2160, 3015, 375}, .text = "binarni u dekadni"});
     Command2 = make<Button>(this, {.name = "Command2", .place = {4320, 2520, 3015, 375}, .text = "oktalni u dekadni"});
     Command3 = make<Button>(this, {.name = "Command3", .place = {4320, 2880, 3015, 375}, .text = "hexadecimalni u dekadni"});
-    Command4 = make<WrappingButton>(this, {.name = "Command4", .place = {120, 3360, 4935, 855}, .text = "A KAKO DA PRETVORIMO BROJ IZ DEKADNOG SISTEMA U NEKI DRUGI ?", .font = arial(12, BoldItalic)});
+    Command4 = make<Button>(this, {.name = "Command4", .place = {120, 3360, 4935, 855}, .text = "A KAKO DA PRETVORIMO BROJ IZ DEKADNOG SISTEMA U NEKI DRUGI ?", .font = arial(12, BoldItalic)});
     Command5 = make<Button>(this, {.name = "Command5", .place = {5280, 3360, 2055, 855}, .text = "NE ZANIMA ME", .accessible = "NE ZANIMA ME (kraj programa)", .font = arial(12, Bold)});
     Label5 = make<Label>(this, {.name = "Label5", .place = {120, 4320, 7335, 375}, .text = "Pripremio: nastavnik elektrotehnike, Sarajevo, 2026.", .font = timesNewRoman(12, BoldItalic), .foreground = QColor(0, 0, 255)});
 
@@ -70,43 +67,6 @@ void Form1::highlight(Button* opened)
 {
     for (Button* lesson : {Command1, Command2, Command3})
         lesson->setBold(lesson == opened);
-}
-
-void WrappingButton::paintEvent(QPaintEvent*)
-{
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    const int shift = isDown() ? 1 : 0;
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(rect().adjusted(6 + shift, 4 + shift, -6 + shift, -4 + shift), Qt::AlignCenter | Qt::TextWordWrap, text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
-}
-
-void snapshots(SnapshotSink& sink)
-{
-    Program& program = Program::current();
-    Form1& form1 = program.start<Form1>();
-    sink.take("Form1", form1);
-    sink.take("MDIForm1", program.show<MDIForm1>());
-    sink.take("Dialog", program.show<Dialog>());
-    sink.take("Dialog1", program.show<Dialog1>());
-    sink.take("Dialog2", program.show<Dialog2>());
-    sink.take("Form2", program.show<Form2>());
-    sink.take("Dialog3", program.show<Dialog3>());
-    Dialog4& dialog4 = program.show<Dialog4>();
-    dialog4.OKButton->setFocus();
-    sink.take("Dialog4", dialog4);
-    // The start page after a lesson was opened: its button is highlighted.
-    form1.Command2->click();
-    sink.take("Form1-highlighted", form1);
 }
 
 } // namespace lirof

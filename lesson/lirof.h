@@ -1,16 +1,21 @@
 #pragma once
 
+// Lirof as its main(), its tests and the tools know it.
+
+#include "windows.h"
 #include "program.h"
-#include "snapshots.h"
+
+namespace form {
+class SnapshotSink;
+}
 
 namespace lirof {
 
-inline const QString title = QStringLiteral("Lirof");
-inline const QString version = QStringLiteral("1.1.0.0");
 // Closing the start page ends the lesson, so no hidden lesson window keeps it running unseen.
-inline constexpr form::EndRule endRule = form::EndRule::MainWindowClosed;
+inline const form::ProgramInfo program{QStringLiteral("Lirof"), QStringLiteral("1.1.0.0"), form::EndRule::MainWindowClosed,
+                                         form::startingWith<Form1>()};
 
-// The program's windows in the states worth showing.
+// The program's windows in the states worth showing; built for the snapshot tool and the tests only.
 void snapshots(form::SnapshotSink& sink);
 
 } // namespace lirof

@@ -1,11 +1,3 @@
 #include "lirof.h"
-#include "windows.h"
 
-#include <QApplication>
-
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    form::Program program(lirof::title, lirof::version, lirof::endRule);
-    return program.run<lirof::Form1>();
-}
+int main(int argc, char* argv[]) { return form::runProgram(argc, argv, lirof::program); }

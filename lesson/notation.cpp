@@ -78,8 +78,6 @@ std::vector<Run> parseLine(const std::string& notation, bool italicLetters)
     return runs;
 }
 
-double twipsToPixels(int twips) { return twips / 15.0; }
-
 Layout layOut(const Sheet& sheet, const Metrics& metrics)
 {
     struct Line {
@@ -124,7 +122,7 @@ Layout layOut(const Sheet& sheet, const Metrics& metrics)
     const double rightEdge = sheetMargin + rightEdgeWidth;
 
     Layout layout;
-    const double slot = twipsToPixels(sheet.heightTwips) / double(std::max<size_t>(lines.size(), 1));
+    const double slot = form::exactPixels(sheet.heightTwips) / double(std::max<size_t>(lines.size(), 1));
     std::optional<double> firstStep;
     std::optional<double> lastStep;
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -4,6 +4,8 @@
 // notation, laid out here by plain rules and drawn elsewhere. Nothing here knows about Qt:
 // measuring text is handed in, so the layout can be checked with any metrics.
 
+#include "twips.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,8 +98,6 @@ struct Layout {
 inline constexpr double sheetMargin = 1; // pixels from the left edge: the examples fill their width
 inline constexpr double arrowGap = 4;     // between the right edge of the lines and the arrow
 inline constexpr double arrowHalfHead = 4; // half the width of the arrow's head
-
-double twipsToPixels(int twips);
 
 // Places every run of the sheet in pixels: lines evenly spaced over the sheet's height,
 // horizontally by their alignment; the arrow beside the steps when there are two or more.

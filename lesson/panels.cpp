@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace lirof {
@@ -25,10 +24,7 @@ void ExamplePanel::paintEvent(QPaintEvent* event)
     if (!hasFocus())
         return;
     QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(1, 1, -1, -1);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    form::drawFocusRectangle(painter, *this, 1);
 }
 
 void ExamplePanel::focusInEvent(QFocusEvent* event)

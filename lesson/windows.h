@@ -7,16 +7,6 @@
 
 namespace lirof {
 
-// A button whose caption wraps at word boundaries when it does not fit on one line.
-class WrappingButton : public form::Button {
-    Q_OBJECT
-public:
-    using form::Button::Button;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 // The start page and menu.
 class Form1 : public form::Form {
     Q_OBJECT

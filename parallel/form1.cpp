@@ -1,11 +1,10 @@
 #include "form1.h"
 
 #include "dialogs.h"
+#include "program.h"
 #include "drawings.h"
 #include "total.h"
-#include "wembro.h"
 
-#include <deque>
 
 namespace wembro {
 
@@ -52,41 +51,6 @@ void Form1::Command1_Click()
         Label1->setCaption(QString::fromStdString(step.total));
     }
     Label2->show();
-}
-
-namespace {
-
-// Answers the prompts of the snapshot run.
-class ScriptedAnswers final : public Dialogs {
-public:
-    explicit ScriptedAnswers(std::deque<QString> answers)
-        : answers_(std::move(answers))
-    {
-    }
-    void message(const QString&, const QString&) override {}
-    QString prompt(const QString&, const QString&, const QString&) override
-    {
-        if (answers_.empty())
-            return {};
-        QString next = answers_.front();
-        answers_.pop_front();
-        return next;
-    }
-
-private:
-    std::deque<QString> answers_;
-};
-
-} // namespace
-
-void snapshots(SnapshotSink& sink)
-{
-    Form1& window = Program::current().window<Form1>();
-    sink.take("Form1", window);
-    ScriptedAnswers answers({"1", "2", ""});
-    ScopedDialogs scope(answers);
-    window.Command1->click();
-    sink.take("Form1-result", window);
 }
 
 } // namespace wembro

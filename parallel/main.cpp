@@ -1,11 +1,3 @@
-#include "form1.h"
 #include "wembro.h"
 
-#include <QApplication>
-
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    form::Program program(wembro::title, wembro::version, wembro::endRule);
-    return program.run<wembro::Form1>();
-}
+int main(int argc, char* argv[]) { return form::runProgram(argc, argv, wembro::program); }

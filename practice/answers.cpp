@@ -163,10 +163,11 @@ form::Outcome<double> readValue(std::string_view typed, const Unit& unit)
     const std::string_view text = trimmed(typed);
     if (text.empty())
         return hint("Upišite odgovor.");
-    const std::string_view number = form::leadingNumber(text);
+    // The suite's reader gives the number with a point, and as many characters as were typed.
+    const std::string number = form::leadingNumber(text);
     if (number.empty())
         return hint(units.noNumber);
-    std::string numberText(number);
+    std::string numberText = number;
     std::string_view rest = text.substr(number.size());
 
     // Digits, a prefix letter and more digits: the letter stands for the decimal sign ("4k7").

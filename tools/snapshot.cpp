@@ -7,7 +7,8 @@
 #include "vovezuzod.h"
 #include "wembro.h"
 
-#include "dialogs.h"
+#include "snapshots.h"
+#include "testing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,13 +17,6 @@
 #include <QWidget>
 
 namespace {
-
-// No one is there to answer: a box is passed over and a prompt cancelled.
-class Unattended final : public form::Dialogs {
-public:
-    void message(const QString&, const QString&) override {}
-    QString prompt(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // Writes each window as "<program>-<name>.png", or only each program's icon in icon mode.
 class PngSink final : public form::SnapshotSink {
@@ -63,10 +57,10 @@ private:
     QStringList failures_;
 };
 
-template <class Render> void render(PngSink& sink, const QString& title, const QString& version, form::EndRule rule, Render snapshots)
+void render(PngSink& sink, const form::ProgramInfo& info, void (*snapshots)(form::SnapshotSink&))
 {
-    form::Program program(title, version, rule);
-    sink.setProgram(title);
+    form::Program program(info);
+    sink.setProgram(info.title);
     snapshots(sink);
 }
 
@@ -79,14 +73,14 @@ int main(int argc, char* argv[])
     const bool iconsOnly = arguments.value(0) == QLatin1String("--icons");
     const QString folder = arguments.value(iconsOnly ? 1 : 0, QStringLiteral("snapshots"));
     QDir().mkpath(folder);
-    Unattended unattended;
-    form::ScopedDialogs noOneAnswers(unattended);
+    // No one is there to answer: a box is passed over and a prompt cancelled.
+    form::testing::ScriptedDialogs noOneAnswers;
     PngSink sink(QDir(folder), iconsOnly);
-    render(sink, tavelo::title, tavelo::version, tavelo::endRule, tavelo::snapshots);
-    render(sink, vovezuzod::title, vovezuzod::version, vovezuzod::endRule, vovezuzod::snapshots);
-    render(sink, quillet::title, quillet::version, quillet::endRule, quillet::snapshots);
-    render(sink, lirof::title, lirof::version, lirof::endRule, lirof::snapshots);
-    render(sink, wembro::title, wembro::version, wembro::endRule, wembro::snapshots);
+    render(sink, tavelo::program, tavelo::snapshots);
+    render(sink, vovezuzod::program, vovezuzod::snapshots);
+    render(sink, quillet::program, quillet::snapshots);
+    render(sink, lirof::program, lirof::snapshots);
+    render(sink, wembro::program, wembro::snapshots);
     for (const QString& failure : sink.failures())
         QTextStream(stderr) << "could not write " << failure << '\n';
     return sink.failures().isEmpty() ? 0 : 1;

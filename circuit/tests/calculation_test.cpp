@@ -24,7 +24,7 @@ const Case cases[] = {
     {"resistance cut to six characters", "", "1234", "5678", "0", "0", "0", "1013.6"},
     {"negative truncates toward minus infinity", "1", "-3", "6", "-0.168", "-0.334", "0.166", "-6"},
     {"empty voltage reads as zero", "", "5", "5", "0", "0", "0", "2.5"},
-    {"decimal comma ends the number", "2,5", "1", "1", "4", "2", "2", "0.5"},
+    {"decimal comma", "2,5", "1", "1", "5", "2.5", "2.5", "0.5"},
     {"decimal fraction below its double is not lost", "2.01", "1", "1", "4.02", "2.01", "2.01", "0.5"},
     {"exact thousandths stay", "0.3", "0.1", "0.3", "4", "3", "1", "0.075"},
     {"leading number of a text", "12V", "4 ohm", "6x", "5", "3", "2", "2.4"},

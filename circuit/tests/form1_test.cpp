@@ -16,7 +16,7 @@ namespace {
 class CircuitWindow : public ::testing::Test {
 protected:
     ScriptedDialogs dialogs;
-    form::Program program{title, version, endRule};
+    form::Program program{tavelo::program};
     Form1& window = program.start<Form1>();
 
     void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&window)); }

@@ -115,7 +115,7 @@ TEST(ValueToBands, TypedValuesGiveTheirBands)
         {"0.3", 1, {narandzasta, crna, smeda}},
         {"1.15", 1, {smeda, smeda, crvena}},
         {"4.78", 1, {zuta, ljubicasta, crvena}}, // cut, not rounded
-        {"4,7", 1, {zuta, crna, crvena}},       // the comma ends the number
+        {"4,7", 1, {zuta, ljubicasta, crvena}}, // decimal comma, digits exact as with a point
         {"99", 2, {bijela, bijela, plava}},
         {"99000", 2, {bijela, bijela, bijela}},
         {"99999", 2, {bijela, bijela, bijela}},

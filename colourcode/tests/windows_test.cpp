@@ -32,7 +32,7 @@ QColor rowColour(int row)
 class MainWindow : public ::testing::Test {
 protected:
     ScriptedDialogs dialogs;
-    Program program{title, version, endRule};
+    Program program{vovezuzod::program};
     Form1& main = program.start<Form1>();
 
     void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&main)); }
@@ -121,7 +121,7 @@ TEST_F(MainWindow, StartsAsDefined)
     EXPECT_EQ(main.Combo5->itemText(1), "Kiloom");
     EXPECT_EQ(main.Combo6->itemText(2), "20");
     EXPECT_EQ(main.Text1->text(), "1");
-    EXPECT_EQ(main.Text1->maxLength(), 12);
+    EXPECT_EQ(main.Text1->typingLimit(), 12);
 
     EXPECT_TRUE(modeControlsShown().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), main.Combo1);
@@ -471,7 +471,7 @@ TEST(Exit, IzlazEndsTheProgramInEveryMode)
     int mode = 0;
     for (const auto& reach : modes) {
         ScriptedDialogs dialogs;
-        Program program{title, version, endRule};
+        Program program{vovezuzod::program};
         Form1& main = program.start<Form1>();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
         reach(main);
@@ -488,7 +488,7 @@ TEST(Exit, IzlazEndsTheProgramInEveryMode)
 TEST(Exit, ClosingTheMainWindowEndsTheProgramWhileTheInformationIsHidden)
 {
     ScriptedDialogs dialogs;
-    Program program{title, version, endRule};
+    Program program{vovezuzod::program};
     Form1& main = program.start<Form1>();
     click(main.Command4);
     click(program.existing<Dialog>()->OKButton);

@@ -2,12 +2,15 @@
 #include "testing.h"
 #include "value.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace form;
 using form::testing::ScriptedDialogs;
@@ -53,7 +56,7 @@ public:
         onGotFocus(Command1, &Main::Command1_GotFocus);
         setTabOrder({Text1, Combo1, Command1, Command2, Command3});
         for (const char* colour : {"crna", "smeđa", "crvena"})
-            Combo1->addItem(QString::fromUtf8(colour));
+            Combo1->addEntry(QString::fromUtf8(colour));
         Combo1->setCaption("1. prsten");
     }
 
@@ -85,7 +88,7 @@ public:
 class FormRuntime : public ::testing::Test {
 protected:
     ScriptedDialogs dialogs;
-    Program program{"Probni", "1.0.0.0"};
+    Program program{{"Probni", "1.0.0.0"}};
     Main& main = program.start<Main>();
 
     void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&main)); }
@@ -122,7 +125,7 @@ TEST_F(FormRuntime, MaximumLengthStopsTypingAndPastingAndCutsAssignedText)
     TextBox* box = main.Text1;
     QTest::keyClicks(box, "1234567");
     EXPECT_EQ(box->text(), "1234567") << "no limit until one is set";
-    box->setMaxLength(5);
+    box->setTypingLimit(5);
     EXPECT_EQ(box->text(), "1234567") << "setting a limit keeps the text";
     QTest::keyClicks(box, "8");
     EXPECT_EQ(box->text(), "1234567");
@@ -137,9 +140,69 @@ TEST_F(FormRuntime, MaximumLengthStopsTypingAndPastingAndCutsAssignedText)
     EXPECT_EQ(box->text(), "98765") << "a paste stops at the limit too";
     box->setText("abcdefgh");
     EXPECT_EQ(box->text(), "abcde");
-    box->setMaxLength(0);
+    box->setTypingLimit(0);
     box->setText("abcdefgh");
     EXPECT_EQ(box->text(), "abcdefgh");
+}
+
+// The typing limit is one rule, whichever road the text takes into the box.
+TEST_F(FormRuntime, TypingLimitIsTheSameOnEveryRoadToTheText)
+{
+    const struct {
+        const char* road;
+        std::function<void(TextBox*)> enter;
+    } roads[] = {
+        {"assigned by the program", [](TextBox* box) { box->setCaption("abcdefgh"); }},
+        {"set through a QLineEdit", [](TextBox* box) { static_cast<QLineEdit*>(box)->setText("abcdefgh"); }},
+        {"set through the text property", [](TextBox* box) { box->setProperty("text", "abcdefgh"); }},
+        {"set through the accessibility interface",
+         [](TextBox* box) {
+             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+             ASSERT_NE(accessible, nullptr);
+             accessible->setText(QAccessible::Value, "abcdefgh");
+         }},
+        {"typed", [](TextBox* box) { QTest::keyClicks(box, "abcdefgh"); }},
+        {"pasted",
+         [](TextBox* box) {
+             QApplication::clipboard()->setText("abcdefgh");
+             box->paste();
+         }},
+    };
+    for (const auto& road : roads) {
+        TextBox* box = main.Text1;
+        box->setTypingLimit(0);
+        box->setText({});
+        box->setProperty("typingLimit", 5);
+        road.enter(box);
+        EXPECT_EQ(box->text(), "abcde") << road.road;
+        EXPECT_EQ(box->typingLimit(), 5) << road.road;
+    }
+}
+
+// A number too long for its label or box is drawn smaller, never broken or cut; one that fits
+// keeps the control's own font.
+TEST_F(FormRuntime, TextsThatShrinkToFitShowTheirNumbersWhole)
+{
+    // clang-format off
+    auto* oneLine = make<Label>(&main, {.name = "Label9", .place = {240, 2400, 3015, 495}, .font = arial(15.75, BoldItalic), .shrinksToFit = true});
+    auto* twoLines = make<Label>(&main, {.name = "Label8", .place = {240, 3000, 3015, 495}, .font = msSansSerif(8.25), .shrinksToFit = true});
+    auto* box = make<TextBox>(&main, {.name = "Text9", .place = {3600, 2400, 2400, 375}, .font = msSansSerif(13.5), .shrinksToFit = true});
+    // clang-format on
+    const QFont own = oneLine->font();
+    oneLine->setCaption("0.666666666666667");
+    EXPECT_EQ(oneLine->font(), own) << "a text that fits is not touched";
+    for (const QString number : {"1.23456699999848E-07", "-1.23456789012346E+300"}) {
+        oneLine->setCaption(number);
+        EXPECT_LT(oneLine->font().pointSizeF(), own.pointSizeF()) << number.toStdString();
+        EXPECT_TRUE(form::testing::showsWhole(oneLine, number)) << number.toStdString();
+        const QString sentence = "Otpornik na slici ima vrijednost od " + number + " oma, tolerancija 5 procenata";
+        twoLines->setCaption(sentence);
+        EXPECT_TRUE(form::testing::showsWhole(twoLines, number)) << sentence.toStdString();
+        box->setText(number);
+        EXPECT_TRUE(form::testing::showsWhole(box, number)) << number.toStdString();
+    }
+    oneLine->setCaption("2");
+    EXPECT_EQ(oneLine->font(), own) << "a short text again has the label's own font";
 }
 
 TEST_F(FormRuntime, ListClickOnUserPickAndOnEveryIndexTheProgramSets)
@@ -172,7 +235,7 @@ TEST_F(FormRuntime, ListClickOnUserPickAndOnEveryIndexTheProgramSets)
 TEST_F(FormRuntime, PickReachesAnEntryBelowTheOpenedListsFold)
 {
     for (int i = 3; i < 30; ++i)
-        main.Combo1->addItem(QString::number(i));
+        main.Combo1->addEntry(QString::number(i));
     form::testing::pick(main.Combo1, 29);
     EXPECT_EQ(main.Combo1->listIndex(), 29);
 }
@@ -240,7 +303,7 @@ TEST_F(FormRuntime, ProgramEndsWhenNoWindowIsLeftHiddenOnesCounting)
 
 TEST(WindowLifetime, NoHandlerRunsWhileAWindowIsDestroyed)
 {
-    Program program{"Probni", "1.0.0.0"};
+    Program program{{"Probni", "1.0.0.0"}};
     Main& main = program.start<Main>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     // An entry's text typed into a list: leaving the field would select that entry.
@@ -255,7 +318,7 @@ TEST(WindowLifetime, NoHandlerRunsWhileAWindowIsDestroyed)
 
 TEST(EndRule, ClosingTheMainWindowCanEndTheProgram)
 {
-    Program program{"Probni", "1.0.0.0", EndRule::MainWindowClosed};
+    Program program{{"Probni", "1.0.0.0", EndRule::MainWindowClosed}};
     Main& main = program.start<Main>();
     program.show<Second>().hide();
     main.close();
@@ -340,7 +403,7 @@ namespace {
 TEST(RandomUse, DrivesTheWindowsAndStartsAgainAfterTheEnd)
 {
     const auto report = form::testing::useRandomly(
-        form::testing::programInfo<Main>("Probni", "1.0.0.0", EndRule::NoWindowLeft), 7, 1500);
+        {"Probni", "1.0.0.0", EndRule::NoWindowLeft, form::startingWith<Main>()}, 7, 1500);
     EXPECT_EQ(report.actions, 1500);
     EXPECT_GT(report.starts, 1) << "the end button and the close box end the program, and it starts again";
     EXPECT_EQ(report.unhandledFailures, 0);

@@ -17,9 +17,7 @@ TEST(ReadNumber, TakesTheLeadingNumber)
         double value;
     } cases[] = {
         {"letters end the number", "12abc", 12},
-        {"a comma ends the number", "4,7", 4},
         {"a unit letter ends the number", "10k", 10},
-        {"decimal comma reads the whole part", "2,5", 2},
         {"empty text is zero", "", 0},
         {"no leading number is zero", "abc", 0},
         {"negative with point", "-4.7", -4.7},
@@ -41,6 +39,33 @@ TEST(ReadNumber, TakesTheLeadingNumber)
     };
     for (const Case& c : cases)
         EXPECT_EQ(readNumber(c.text), c.value) << c.guards;
+}
+
+TEST(ReadNumber, DecimalCommaAsPupilsWriteIt)
+{
+    struct Case {
+        const char* guards;
+        const char* text;
+        const char* number; // the leading number as callers get it
+        double value;
+    } cases[] = {
+        {"comma between digits", "2,5", "2.5", 2.5},
+        {"comma before a unit", "4,7k", "4.7", 4.7},
+        {"comma then exponent", "1,5e3", "1.5e3", 1500},
+        {"comma after a point ends the number", "2.5,3", "2.5", 2.5},
+        {"point after a comma ends the number", "1,5.3", "1.5", 1.5},
+        {"second comma ends the number", "1,5,3", "1.5", 1.5},
+        {"trailing comma", "2,", "2", 2},
+        {"comma before no digit ends the number", "2,e5", "2", 2},
+        {"leading comma, as a leading point", ",5", ".5", 0.5},
+        {"blanks and sign before a leading comma", "  -,25", "-.25", -0.25},
+        {"lone comma", ",", "", 0},
+        {"comma after an exponent ends the number", "1e2,5", "1e2", 100},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(leadingNumber(c.text), c.number) << c.guards;
+        EXPECT_EQ(readNumber(c.text), c.value) << c.guards;
+    }
 }
 
 TEST(ReadNumber, FailsBeyondTheDoubleRange)

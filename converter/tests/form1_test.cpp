@@ -27,7 +27,7 @@ QStringList blanks(QStringList lines)
 class Converter : public ::testing::Test {
 protected:
     ScriptedDialogs dialogs;
-    Program program{quillet::title, quillet::version, quillet::endRule};
+    Program program{quillet::program};
     Form1& window = program.start<Form1>();
 
     void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&window)); }

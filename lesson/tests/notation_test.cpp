@@ -165,7 +165,7 @@ TEST(PictureLayout, LinesRunDownTheSheetAndStayInsideIt)
             EXPECT_GT(baseline, previous) << sheet->title << " line " << line;
             previous = baseline;
         }
-        EXPECT_LE(layout.bottom, twipsToPixels(sheet->heightTwips)) << sheet->title;
+        EXPECT_LE(layout.bottom, form::exactPixels(sheet->heightTwips)) << sheet->title;
         EXPECT_EQ(layout.arrow.has_value(), sheet->whiteCard) << "only the division pictures carry an arrow";
     }
 }

@@ -20,7 +20,7 @@ namespace {
 class Lesson : public ::testing::Test {
 protected:
     form::testing::ScriptedDialogs dialogs;
-    Program program{title, version, endRule};
+    Program program{lirof::program};
     Form1& form1 = program.start<Form1>();
 
     void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&form1)); }

@@ -60,7 +60,7 @@ QStringList totalsAtPrompts(const PromptScript& script)
 
 TEST(ParallelWindow, StartState)
 {
-    form::Program program{title, version, endRule};
+    form::Program program{wembro::program};
     Form1& window = program.start<Form1>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(window.windowTitle(), "paralelni otpornici");
@@ -102,7 +102,7 @@ TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer)
     for (const auto& run : runs) {
         SCOPED_TRACE(run.guards);
         PromptScript script(run.answers);
-        form::Program program{title, version, endRule};
+        form::Program program{wembro::program};
         Form1& window = program.start<Form1>();
         script.watch(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -131,7 +131,7 @@ TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer)
 TEST(ParallelWindow, NewRunKeepsThePreviousTotalUntilItsFirstValue)
 {
     PromptScript script({"2", "-2", "6", "3", "0", "4", std::nullopt});
-    form::Program program{title, version, endRule};
+    form::Program program{wembro::program};
     Form1& window = program.start<Form1>();
     script.watch(window);
     form::testing::click(window.Command1); // stops at the zero sum

@@ -76,21 +76,52 @@ TEST(ListingOptions, OnlyTheSolutionsOptionAsksForTheListing)
 }
 
 // The same number gives the same tasks in every version: a change to the generator, the level
-// table or the topics' order shows here first.
-TEST(Listing, APinnedSeries)
+// table or the topics' order shows here first. The answers were checked by hand.
+TEST(Listing, PinnedSeries)
 {
-    const form::Outcome<std::vector<std::string>> lines = teacherListing({"--rjesenja", "4711", "--duzina", "5"});
-    ASSERT_FALSE(lines.refused()) << lines.refusal().message;
-    const std::vector<std::string> expected{
-        "Vježbe, serija 4711: nivo lako, 5 zadataka",
-        "Teme: 1. Boje u vrijednost, 2. Vrijednost u boje, 3. Paralelna veza, 4. Kirchhoffova pravila, "
-        "5. Binarni brojevi, 6. Oktalni brojevi, 7. Heksadecimalni brojevi",
-        "",
+    const struct {
+        Arguments arguments;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{"--rjesenja", "4711", "--duzina", "5"},
+         {"Vježbe, serija 4711: nivo lako, 5 zadataka",
+          "Teme: 1. Boje u vrijednost, 2. Vrijednost u boje, 3. Paralelna veza, 4. Kirchhoffova pravila, "
+          "5. Binarni brojevi, 6. Oktalni brojevi, 7. Heksadecimalni brojevi",
+          "",
+          "1. Pretvorite heksadecimalni broj AD u dekadni.",
+          "   Odgovor: 173",
+          "2. Izvor napona U = 16 V napaja paralelno vezane otpornike R₁ = 2 Ω i R₂ = 4 Ω; izračunajte struje I₁, "
+          "I₂ i I.",
+          "   Odgovor: I₁ = 8 A, I₂ = 4 A, I = 12 A",
+          "3. Pretvorite binarni broj 1001 u dekadni.",
+          "   Odgovor: 9",
+          "4. Odaberite boje traka otpornika od 68 Ω s tolerancijom od 5 %.",
+          "   Odgovor: plava, siva, crna, Zlatna",
+          "5. Odredite vrijednost i toleranciju otpornika s trakama žuta, ljubičasta, crna i srebrna.",
+          "   Odgovor: 47 Ω, 10 %"}},
+        {{"--rjesenja", "4711", "--nivo", "teško", "--duzina", "5", "--teme", "3,4"},
+         {"Vježbe, serija 4711: nivo teško, 5 zadataka",
+          "Teme: 3. Paralelna veza, 4. Kirchhoffova pravila",
+          "",
+          "1. Izvor napona U = 36 V napaja paralelno vezane otpornike R₁ = 39 kΩ i R₂ = 22 kΩ; izračunajte struje "
+          "I₁, I₂ i I u mA na dvije decimale.",
+          "   Odgovor: I₁ = 0,92 mA, I₂ = 1,64 mA, I = 2,56 mA",
+          "2. Izračunajte ukupni otpor paralelne veze otpornika od 120 kΩ, 510 kΩ, 43 kΩ i 11 kΩ, u kΩ na dvije "
+          "decimale.",
+          "   Odgovor: 8,03 kΩ",
+          "3. Izračunajte ukupni otpor paralelne veze otpornika od 8,2 kΩ, 1,6 kΩ i 10 kΩ, u kΩ na dvije decimale.",
+          "   Odgovor: 1,18 kΩ",
+          "4. Izvor napona U = 27 V napaja paralelno vezane otpornike R₁ = 910 Ω i R₂ = 150 Ω; izračunajte struje "
+          "I₁, I₂ i I u mA na dvije decimale.",
+          "   Odgovor: I₁ = 29,67 mA, I₂ = 180 mA, I = 209,67 mA",
+          "5. Izračunajte ukupni otpor paralelne veze otpornika od 47 kΩ, 1,8 MΩ i 9,1 MΩ, u kΩ na dvije decimale.",
+          "   Odgovor: 45,57 kΩ"}},
     };
-    ASSERT_GE(lines->size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(lines->begin(), lines->begin() + 3), expected);
-    for (const std::string& line : *lines)
-        std::cout << line << "\n";
+    for (const auto& c : cases) {
+        const form::Outcome<std::vector<std::string>> lines = teacherListing(c.arguments);
+        ASSERT_FALSE(lines.refused()) << lines.refusal().message;
+        EXPECT_EQ(*lines, c.lines);
+    }
 }
 
 TEST(Listing, RefusalsReachTheTerminal)

@@ -1,4 +1,3 @@
-#include "form1.h"
 #include "random_use.h"
 #include "tavelo.h"
 
@@ -9,7 +8,7 @@
 TEST(TaveloRandomUse, NoActionSequenceBreaksTheCalculator)
 {
     const auto report = form::testing::useRandomly(
-        form::testing::programInfo<tavelo::Form1>(tavelo::title, tavelo::version, tavelo::endRule), 20261212, 4000);
+        tavelo::program, 20261212, 4000);
     std::cout << report << '\n';
     EXPECT_EQ(report.unhandledFailures, 0);
     EXPECT_EQ(report.invisibleRuns, 0);

@@ -1,4 +1,3 @@
-#include "form1.h"
 #include "random_use.h"
 #include "vovezuzod.h"
 
@@ -9,8 +8,7 @@
 TEST(VovezuzodRandomUse, NoActionSequenceBreaksTheColourCode)
 {
     const auto report = form::testing::useRandomly(
-        form::testing::programInfo<vovezuzod::Form1>(vovezuzod::title, vovezuzod::version, vovezuzod::endRule),
-        4711, 4000);
+        vovezuzod::program, 4711, 4000);
     std::cout << report << '\n';
     EXPECT_EQ(report.unhandledFailures, 0);
     EXPECT_EQ(report.invisibleRuns, 0);

@@ -1,4 +1,3 @@
-#include "form1.h"
 #include "quillet.h"
 #include "random_use.h"
 
@@ -9,7 +8,7 @@
 TEST(QuilletRandomUse, NoActionSequenceBreaksTheConverter)
 {
     const auto report = form::testing::useRandomly(
-        form::testing::programInfo<quillet::Form1>(quillet::title, quillet::version, quillet::endRule), 1001, 3000);
+        quillet::program, 1001, 3000);
     std::cout << report << '\n';
     EXPECT_EQ(report.unhandledFailures, 0);
     EXPECT_EQ(report.invisibleRuns, 0);

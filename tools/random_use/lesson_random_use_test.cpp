@@ -1,6 +1,5 @@
 #include "lirof.h"
 #include "random_use.h"
-#include "windows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,7 @@
 TEST(LirofRandomUse, NoActionSequenceBreaksTheLesson)
 {
     const auto report = form::testing::useRandomly(
-        form::testing::programInfo<lirof::Form1>(lirof::title, lirof::version, lirof::endRule), 31337, 4000);
+        lirof::program, 31337, 4000);
     std::cout << report << '\n';
     EXPECT_EQ(report.unhandledFailures, 0);
     EXPECT_EQ(report.invisibleRuns, 0) << "closing the start page ends the lesson";

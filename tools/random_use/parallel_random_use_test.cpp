@@ -1,4 +1,3 @@
-#include "form1.h"
 #include "random_use.h"
 #include "wembro.h"
 
@@ -9,7 +8,7 @@
 TEST(WembroRandomUse, NoActionSequenceBreaksTheParallelTotal)
 {
     const auto report = form::testing::useRandomly(
-        form::testing::programInfo<wembro::Form1>(wembro::title, wembro::version, wembro::endRule), 99, 8000);
+        wembro::program, 99, 8000);
     std::cout << report << '\n';
     EXPECT_EQ(report.unhandledFailures, 0);
     EXPECT_EQ(report.invisibleRuns, 0);

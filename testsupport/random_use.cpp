@@ -88,6 +88,30 @@ QList<Form*> visibleWindows()
     return windows;
 }
 
+enum class Action { Click, KeyPress, Type, Pick, Tab, EnterOrEscape, Close };
+
+// What a pupil does next, and how often in a hundred actions.
+constexpr std::pair<Action, int> actionWeights[] = {
+    {Action::Click, 35},    // a visible button clicked with the mouse
+    {Action::KeyPress, 7},  // a button focused and pressed from the keyboard
+    {Action::Type, 20},     // a text box typed or pasted into
+    {Action::Pick, 15},     // a list entry picked
+    {Action::Tab, 13},      // the focus moved on or back
+    {Action::EnterOrEscape, 6},
+    {Action::Close, 4},     // a window closed by its close box
+};
+
+Action nextAction(Random& random)
+{
+    int roll = below(random, 100);
+    for (const auto& [action, weight] : actionWeights) {
+        if (roll < weight)
+            return action;
+        roll -= weight;
+    }
+    return Action::Click;
+}
+
 } // namespace
 
 RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int actions)
@@ -114,7 +138,7 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
     };
     auto startAgain = [&] {
         program.reset();
-        program = std::make_unique<Program>(info.title, info.version, info.rule);
+        program = std::make_unique<Program>(info);
         info.start(*program);
         ++report.starts;
         seen.clear();
@@ -136,15 +160,17 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
             continue;
         }
 
-        const int roll = below(random, 100);
-        if (roll < 35) {
+        switch (nextAction(random)) {
+        case Action::Click: {
             const auto buttons = visible<QAbstractButton>(windows);
             if (!buttons.isEmpty())
                 if (QPointer<QAbstractButton> button = buttons[below(random, int(buttons.size()))]) {
                     QTest::mouseClick(button, Qt::LeftButton);
                     ++report.clicks;
                 }
-        } else if (roll < 42) {
+            break;
+        }
+        case Action::KeyPress: {
             // A button reached with the keyboard: focused, then Space (or Enter, which a plain
             // button ignores unless it is a default button).
             const auto buttons = visible<QAbstractButton>(windows);
@@ -154,7 +180,9 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
                     QTest::keyClick(button, below(random, 3) == 0 ? Qt::Key_Return : Qt::Key_Space);
                     ++report.keys;
                 }
-        } else if (roll < 62) {
+            break;
+        }
+        case Action::Type: {
             const auto boxes = visible<QLineEdit>(windows);
             if (!boxes.isEmpty())
                 if (QPointer<QLineEdit> box = boxes[below(random, int(boxes.size()))]) {
@@ -174,7 +202,9 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
                         QTest::keyClick(box, Qt::Key_Return);
                     ++report.typings;
                 }
-        } else if (roll < 77) {
+            break;
+        }
+        case Action::Pick: {
             const auto lists = visible<ComboBox>(windows);
             if (!lists.isEmpty())
                 if (QPointer<ComboBox> list = lists[below(random, int(lists.size()))]; list && list->count() > 0) {
@@ -190,19 +220,26 @@ RandomUseReport useRandomly(const ProgramInfo& info, std::uint32_t seed, int act
                         list->hidePopup();
                     ++report.picks;
                 }
-        } else if (roll < 90) {
+            break;
+        }
+        case Action::Tab: {
             Form* window = windows[below(random, int(windows.size()))];
             window->activateWindow();
             QTest::keyClick(window, Qt::Key_Tab, below(random, 4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
-        } else if (roll < 96) {
+            break;
+        }
+        case Action::EnterOrEscape: {
             // Enter or Escape wherever the focus happens to be.
             Form* window = windows[below(random, int(windows.size()))];
             QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
             QTest::keyClick(focus, below(random, 2) ? Qt::Key_Escape : Qt::Key_Return);
             ++report.keys;
-        } else {
+            break;
+        }
+        case Action::Close:
             windows[below(random, int(windows.size()))]->close();
             ++report.closes;
+            break;
         }
         QCoreApplication::processEvents();
         if (!program->ended())

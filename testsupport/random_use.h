@@ -8,7 +8,6 @@
 #include "program.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace form::testing {
 
@@ -27,20 +26,7 @@ struct RandomUseReport {
     int invisibleRuns = 0;      // times the program ran on with no window on the screen
 };
 
-struct ProgramInfo {
-    QString title;
-    QString version;
-    EndRule rule = EndRule::NoWindowLeft;
-    std::function<Form&(Program&)> start; // shows the start-up window
-};
-
 RandomUseReport useRandomly(const ProgramInfo& program, std::uint32_t seed, int actions);
-
-template <class Main>
-ProgramInfo programInfo(const QString& title, const QString& version, EndRule rule)
-{
-    return {title, version, rule, [](Program& program) -> Form& { return program.start<Main>(); }};
-}
 
 } // namespace form::testing
 

@@ -10,6 +10,8 @@
 #include <deque>
 #include <ostream>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace form::testing {
@@ -56,9 +58,18 @@ void click(QWidget* button);
 // Picks entry `index` of a list with the mouse from its opened list.
 void pick(ComboBox* list, int index);
 
+// The control of that name and kind in the window, as the runtime names it; a name the window
+// lacks fails at once.
+// Whether `number`, a part of the control's text, is drawn whole: on one line of the label's
+// own layout (which breaks an over-long word anywhere) or of the box, inside the control.
+bool showsWhole(const Label* label, const QString& number);
+bool showsWhole(const TextBox* box, const QString& number);
+
 template <class W> W* find(QWidget& window, const char* name)
 {
-    return window.findChild<W*>(QString::fromLatin1(name));
+    if (W* control = window.findChild<W*>(QString::fromLatin1(name)))
+        return control;
+    throw std::logic_error(std::string("no control ") + name + " in " + window.objectName().toStdString());
 }
 
 } // namespace form::testing

@@ -1,0 +1,18 @@
+#include "wembro.h"
+
+#include "snapshots.h"
+#include "testing.h"
+
+namespace wembro {
+
+void snapshots(form::SnapshotSink& sink)
+{
+    Form1& window = form::Program::current().window<Form1>();
+    sink.take("Form1", window);
+    form::testing::ScriptedDialogs answers;
+    answers.answer("1").answer("2").answer("");
+    form::testing::find<form::Button>(window, "Command1")->click();
+    sink.take("Form1-result", window);
+}
+
+} // namespace wembro
