@@ -46,15 +46,6 @@ const std::vector<Task>& pool()
     return tasks;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool sameOutcome(const form::Outcome<double>& a, const form::Outcome<double>& b)
 {
     return a.refused() ? b.refused() && a.refusal() == b.refusal() : !b.refused() && *a == *b;

@@ -15,15 +15,6 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 double powerOfTen(int exponent)
 {
     double power = 1;
@@ -113,6 +104,15 @@ std::optional<int> suffixExponent(std::string_view suffix, const Units& units)
 form::Refusal hint(const char* text) { return form::Refusal{text, ""}; }
 
 } // namespace
+
+std::string_view trimmed(std::string_view typed)
+{
+    while (!typed.empty() && isBlank(typed.front()))
+        typed.remove_prefix(1);
+    while (!typed.empty() && isBlank(typed.back()))
+        typed.remove_suffix(1);
+    return typed;
+}
 
 double inUnit(double value, const Unit& unit) { return scaled(value, -unit.exponent); }
 double fromUnit(double number, const Unit& unit) { return scaled(number, unit.exponent); }

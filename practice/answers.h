@@ -31,6 +31,9 @@ inline constexpr Unit volt{"V", 0, Quantity::Voltage};
 double inUnit(double value, const Unit& unit);
 double fromUnit(double number, const Unit& unit);
 
+// Typed text without the blanks and tabs around it.
+std::string_view trimmed(std::string_view typed);
+
 // Ω, kΩ or MΩ, whichever writes the resistance with one to three whole digits.
 const Unit& resistanceUnit(double ohms);
 

@@ -12,15 +12,6 @@ constexpr std::string_view listingOption = "--rjesenja";
 
 form::Refusal refusal(std::string message) { return {std::move(message), title}; }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // An argument as the message quotes it: short, and never cut inside a UTF-8 character.
 std::string quoted(std::string_view argument)
 {

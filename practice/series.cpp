@@ -225,10 +225,7 @@ std::uint32_t drawSeriesNumber()
 
 form::Outcome<std::uint32_t> chooseSeriesNumber(std::string_view typed, std::uint32_t drawn)
 {
-    while (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t'))
-        typed.remove_prefix(1);
-    while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\t'))
-        typed.remove_suffix(1);
+    typed = trimmed(typed);
     if (typed.empty())
         return drawn;
     try {

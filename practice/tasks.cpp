@@ -16,23 +16,17 @@ namespace {
 
 std::string number(double value) { return form::numberToText(value); }
 
-std::string superscript(int value)
+// A whole number in raised or lowered digits: 2¹⁵, R₁.
+std::string inDigits(int value, const std::array<const char*, 10>& digits)
 {
-    static constexpr const char* digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     std::string text;
     for (char c : std::to_string(value))
-        text += digits[c - '0'];
+        text += digits[std::size_t(c - '0')];
     return text;
 }
 
-std::string subscript(int value)
-{
-    static constexpr const char* digits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    std::string text;
-    for (char c : std::to_string(value))
-        text += digits[c - '0'];
-    return text;
-}
+std::string superscript(int value) { return inDigits(value, {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"}); }
+std::string subscript(int value) { return inDigits(value, {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"}); }
 
 std::string joined(const std::vector<std::string>& items, const std::string& separator)
 {
