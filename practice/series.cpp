@@ -4,6 +4,7 @@
 #include "value.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <set>
@@ -219,8 +220,15 @@ form::Outcome<Series> makeSeries(const SeriesSettings& settings)
 
 std::uint32_t drawSeriesNumber()
 {
-    std::random_device device;
-    return std::uniform_int_distribution<std::uint32_t>(1, largestSeriesNumber)(device);
+    std::uint64_t entropy = 0;
+    try {
+        std::random_device device;
+        entropy = std::uint64_t(device()) << 32 | device();
+    } catch (const std::exception&) {
+        // A system without a random source still gets a number that changes from start to start.
+        entropy = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    return std::uint32_t(SeriesRandom(entropy).next() % largestSeriesNumber) + 1;
 }
 
 form::Outcome<std::uint32_t> chooseSeriesNumber(std::string_view typed, std::uint32_t drawn)
