@@ -12,23 +12,21 @@ constexpr double scale = 1000; // three decimal places
 
 // d.ddd…E±x with `digits` significant digits, trailing zeros dropped; the plus sign of the
 // exponent only when there is room for it.
-std::string exponentForm(double value, int digits, bool exponentPlus)
-{
+std::string exponentForm(double value, int digits, bool exponentPlus) {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
     const std::string_view text(buffer, end - buffer);
     const std::size_t e = text.find('e');
     std::string mantissa(text.substr(0, e));
     if (mantissa.find('.') != std::string::npos) {
         while (mantissa.back() == '0')
             mantissa.pop_back();
-        if (mantissa.back() == '.')
-            mantissa.pop_back();
+        if (mantissa.back() == '.') mantissa.pop_back();
     }
     int exponent = 0;
     const char* from = text.data() + e + 1;
-    if (*from == '+')
-        ++from;
+    if (*from == '+') ++from;
     std::from_chars(from, end, exponent);
     std::string sign = exponent < 0 ? "-" : (exponentPlus ? "+" : "");
     return mantissa + "E" + sign + std::to_string(std::abs(exponent));
@@ -36,20 +34,18 @@ std::string exponentForm(double value, int digits, bool exponentPlus)
 
 } // namespace
 
-double compensatedFloor(double value)
-{
+double compensatedFloor(double value) {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
     double faithful = value;
     std::from_chars(buffer, end, faithful);
     return std::floor(faithful);
 }
 
-std::string shownText(double value, std::size_t width)
-{
+std::string shownText(double value, std::size_t width) {
     const std::string text = form::numberToText(value);
-    if (text.size() <= width)
-        return text;
+    if (text.size() <= width) return text;
     const bool exponent = text.find('E') != std::string::npos;
     const std::size_t point = text.find('.');
     if (!exponent && point != std::string::npos && point <= width)
@@ -61,16 +57,14 @@ std::string shownText(double value, std::size_t width)
     return text.substr(0, width); // no width in use comes here: six characters hold "-9E308"
 }
 
-double branchThousandths(double voltage, double resistance)
-{
+double branchThousandths(double voltage, double resistance) {
     // A zero divisor is refused as such, also where 0 / 0 would count as an overflow.
-    if (resistance == 0)
-        throw form::Error(form::Failure::DivisionByZero);
+    if (resistance == 0) throw form::Error(form::Failure::DivisionByZero);
     return form::divide(form::checked(scale * voltage), resistance);
 }
 
-Calculation calculate(std::string_view voltage, std::string_view resistance1, std::string_view resistance2)
-{
+form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view resistance1,
+                                     std::string_view resistance2) {
     try {
         const double u = form::readNumber(voltage);
         const double r1 = form::readNumber(resistance1);
@@ -87,27 +81,16 @@ Calculation calculate(std::string_view voltage, std::string_view resistance1, st
         const double i = std::isfinite(thousandths) ? thousandths / scale : form::checked(i1 + i2);
         const double product = form::checked(r1 * r2);
         const double sum = form::checked(r1 + r2);
-        if (sum == 0)
-            throw form::Error(form::Failure::DivisionByZero);
+        if (sum == 0) throw form::Error(form::Failure::DivisionByZero);
         const double exact = form::divide(product, sum);
         const double r = compensatedFloor(form::checked(scale * exact)) / scale;
 
         constexpr std::size_t width = 6;
-        return {Refusal::None, shownText(i, width), shownText(i1, width), shownText(i2, width), shownText(r, width)};
+        return Calculation{shownText(i, width), shownText(i1, width), shownText(i2, width),
+                           shownText(r, width)};
     } catch (const form::Error& error) {
-        return {error.failure() == form::Failure::DivisionByZero ? Refusal::ZeroResistance : Refusal::NumberTooLarge};
+        return error.failure() == form::Failure::DivisionByZero ? zeroResistance : numberTooLarge;
     }
-}
-
-std::string refusalMessage(Refusal refusal)
-{
-    switch (refusal) {
-    case Refusal::None: return {};
-    case Refusal::ZeroResistance:
-        return "Otpori R1 i R2 moraju biti različiti od nule, a njihov zbir ne smije biti nula.";
-    case Refusal::NumberTooLarge: return "Uneseni broj je prevelik.";
-    }
-    return {};
 }
 
 } // namespace tavelo

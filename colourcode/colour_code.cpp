@@ -17,25 +17,25 @@ std::optional<int> rowForExponent(int exponent)
     return std::nullopt;
 }
 
-std::optional<double> bandResistance(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier)
+form::Outcome<double> bandResistance(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier)
 {
     // The stored digits are 16-bit; a two-digit number beyond that is no code at all.
     const int number = firstDigit * 10 + secondDigit;
     if (number < std::numeric_limits<std::int16_t>::min() || number > std::numeric_limits<std::int16_t>::max())
-        return std::nullopt;
+        return noSuchResistor;
     try {
         return form::checked(number * multiplier);
     } catch (const form::Error&) {
-        return std::nullopt;
+        return noSuchResistor;
     }
 }
 
-std::optional<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier,
+form::Outcome<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier,
                                  std::int16_t tolerancePercent)
 {
-    const std::optional<double> product = bandResistance(firstDigit, secondDigit, multiplier);
+    const form::Outcome<double> product = bandResistance(firstDigit, secondDigit, multiplier);
     if (!product)
-        return std::nullopt;
+        return product.refusal();
     const double resistance = *product;
 
     // Exactly 1000 and 1000000 ohms read best in the larger unit, as "1 kiloom(a)".
@@ -110,23 +110,23 @@ Decimal decimalOf(std::string_view number)
 
 } // namespace
 
-std::variant<Bands, Refusal> bandsForValue(std::string_view typed, int unit)
+form::Outcome<Bands> bandsForValue(std::string_view typed, int unit)
 {
     if (unit < 0 || unit >= int(unitHundredthsExponent.size()))
-        return Refusal::NoUnit;
+        return noUnitChosen;
     const Decimal value = decimalOf(form::leadingNumber(typed));
     // A text that reads as zero is the code of zero ohms: two black digit bands.
     if (value.digits.empty())
         return Bands{};
     if (value.negative)
-        return Refusal::NoSuchCode;
+        return noSuchResistor;
 
     // The power of ten of the leading digit, in hundredths of an ohm; a code reaches from
     // 0.1 ohm (10 hundredths) to 99000000000 ohms (99 × 10^11 hundredths).
     const long leading = value.point - 1 + unitHundredthsExponent[std::size_t(unit)];
     const std::optional<int> row = leading >= 1 && leading <= 12 ? rowForExponent(int(leading) - 3) : std::nullopt;
     if (!row)
-        return Refusal::NoSuchCode;
+        return noSuchResistor;
     // Digits past the second are cut off, never rounded.
     return Bands{.firstDigit = value.digits[0] - '0',
                  .secondDigit = value.digits.size() > 1 ? value.digits[1] - '0' : 0,

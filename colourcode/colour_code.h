@@ -3,14 +3,19 @@
 // The four-band resistor colour code: the colour vocabulary of every band, and both
 // directions of conversion (bands to a sentence, a typed value to bands). Plain C++, no Qt.
 
+#include "outcome.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace vovezuzod {
+
+inline constexpr int digitRows = 10;       // entries of the band-1 and band-2 lists
+inline constexpr int multiplierRows = 12;  // entries of the band-3 list
+inline constexpr int toleranceEntries = 3; // entries of the band-4 list
 
 struct Rgb {
     int red = 0;
@@ -21,10 +26,6 @@ struct Rgb {
 
 // The colour of the resistor body; a band painted in it is not seen.
 inline constexpr Rgb bodyColour{255, 255, 128};
-
-inline constexpr int digitRows = 10;      // entries of the band-1 and band-2 lists
-inline constexpr int multiplierRows = 12; // entries of the band-3 list
-inline constexpr int toleranceEntries = 3; // entries of the band-4 list
 
 struct ColourRow {
     const char* text; // the list entry, as the pupil reads it
@@ -79,12 +80,17 @@ struct Reading {
     std::string sentence; // the result line
 };
 
-// The resistance in ohms that the band values stand for: the two-digit number times the
-// multiplier, as a double (47 × 0.01 is 0.47000000000000003). None when it cannot be computed.
-std::optional<double> bandResistance(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier);
+// The refusal of a resistance no four-band code states; the box shows a title alone.
+inline const form::Refusal noSuchResistor{"", "nemojte pretjerivati, takvi otpornici se ne proizvode"};
 
-// The sentence for the stored band values; empty when the product cannot be computed.
-std::optional<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier,
+// The resistance in ohms that the band values stand for: the two-digit number times the
+// multiplier, as a double (47 × 0.01 is 0.47000000000000003); noSuchResistor when it cannot be
+// computed.
+form::Outcome<double> bandResistance(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier);
+
+// The sentence for the stored band values, or noSuchResistor when their product cannot be
+// computed.
+form::Outcome<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier,
                                  std::int16_t tolerancePercent);
 
 // ---------------------------------------------------------------------------------------------
@@ -98,13 +104,13 @@ struct Bands {
     friend bool operator==(const Bands&, const Bands&) = default;
 };
 
-enum class Refusal {
-    NoUnit,     // no unit chosen: the number cannot be scaled
-    NoSuchCode, // negative, between 0 and 0.1 ohm, or 100000000000 ohms and more
-};
+// Without a unit the typed number cannot be scaled.
+inline const form::Refusal noUnitChosen{"Odaberite jedinicu: Om, Kiloom ili Megaom.", "Vrijednosti otpornika"};
 
 // Reads the leading number of the typed text exactly, as decimal digits, scales it by the
-// unit (an index of unitTexts, -1 for none) and cuts it to two significant digits.
-std::variant<Bands, Refusal> bandsForValue(std::string_view typed, int unit);
+// unit (an index of unitTexts, -1 for none) and cuts it to two significant digits. Refused
+// with noUnitChosen without a unit, and with noSuchResistor for a value no code states:
+// negative, between 0 and 0.1 ohm, or 100000000000 ohms and more.
+form::Outcome<Bands> bandsForValue(std::string_view typed, int unit);
 
 } // namespace vovezuzod

@@ -12,8 +12,9 @@ public:
 
     void OKButton_Click();
 
-    form::Label* Label1;
-    form::Button* OKButton;
+private:
+    form::Label* Label1;    // the paragraph
+    form::Button* OKButton; // hides the window
 };
 
 } // namespace vovezuzod

@@ -13,15 +13,21 @@ using namespace form;
 
 namespace {
 
-const QString tooLargeTitle = QStringLiteral("nemojte pretjerivati, takvi otpornici se ne proizvode");
-
 QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 // A band shows its colour, and says it in words to a screen reader.
-void paintBand(Shape* band, Rgb fill, const char* name)
+template <class Entry> void paintBand(Shape* band, const Entry& entry)
 {
-    band->setFillColour(colour(fill));
-    band->setAccessibleDescription(QString::fromUtf8(name));
+    band->setFillColour(colour(entry.fill));
+    band->setAccessibleDescription(QString::fromUtf8(entry.text));
+}
+
+// The entry picked in a list among its first `entries`; none while nothing is picked. An entry
+// typed into a list's text field selects nothing, so it changes nothing.
+std::optional<int> picked(const ComboBox* list, int entries)
+{
+    const int i = list->listIndex();
+    return i >= 0 && i < entries ? std::optional(i) : std::nullopt;
 }
 
 } // namespace
@@ -36,6 +42,7 @@ Form1::Form1()
     const QColor blue(0, 0, 255);
     const QColor white(255, 255, 255);
     const QColor body = colour(bodyColour);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
     // One line per control, in the order the window's table lists them.
     // clang-format off
@@ -43,27 +50,27 @@ Form1::Form1()
     Shape6 = make<Shape>(this, {.name = "Shape6", .place = {240, 120, 3375, 375}, .accessible = "Okvir naslova"});
     new Line(this, "Line5", {360, 600}, {3840, 600});
     new Line(this, "Line6", {3720, 240}, {3720, 720});
-    Command4 = make<Button>(this, {.name = "Command4", .place = {7320, 120, 1215, 855}, .accessible = "O programu", .background = white, .tip = "O programu"});
-    Label1 = make<Label>(this, {.name = "Label1", .place = {1080, 720, 1455, 375}, .text = "1. cifra", .font = text});
-    Label2 = make<Label>(this, {.name = "Label2", .place = {2520, 720, 1455, 375}, .text = "2. cifra", .font = text});
-    Label3 = make<Label>(this, {.name = "Label3", .place = {3960, 600, 1455, 615}, .text = "dekadni faktor", .font = text});
-    Label4 = make<Label>(this, {.name = "Label4", .place = {5520, 720, 1455, 375}, .text = "tolerancija", .font = text});
+    Command4 = make<Button>(this, {.name = "Command4", .place = {7320, 120, 1215, 855}, .accessible = "O programu", .description = "Knjiga: podaci o programu", .background = white, .tip = "O programu"});
+    Label1 = make<Label>(this, {.name = "Label1", .place = {1080, 720, 1455, 375}, .text = "1. cifra", .font = text, .alignment = centred});
+    Label2 = make<Label>(this, {.name = "Label2", .place = {2520, 720, 1455, 375}, .text = "2. cifra", .font = text, .alignment = centred});
+    Label3 = make<Label>(this, {.name = "Label3", .place = {3960, 600, 1455, 615}, .text = "dekadni faktor", .font = text, .alignment = centred});
+    Label4 = make<Label>(this, {.name = "Label4", .place = {5520, 720, 1455, 375}, .text = "tolerancija", .font = text, .alignment = centred});
     Combo1 = make<ComboBox>(this, {.name = "Combo1", .place = {1080, 1320, 1455, 315}, .text = "1. prsten", .accessible = "Boja prvog prstena", .font = list, .tip = "Odaberi boju prvog prstena"});
     Combo2 = make<ComboBox>(this, {.name = "Combo2", .place = {2520, 1320, 1575, 315}, .text = "2. prsten", .accessible = "Boja drugog prstena", .font = list, .tip = "Odaberi boju drugog prstena"});
     Combo3 = make<ComboBox>(this, {.name = "Combo3", .place = {4080, 1320, 1335, 315}, .text = "3. prsten", .accessible = "Boja trećeg prstena", .font = list, .tip = "Odaberi boju trećeg prstena"});
     Combo4 = make<ComboBox>(this, {.name = "Combo4", .place = {5400, 1320, 1455, 315}, .text = "4. prsten", .accessible = "Boja četvrtog prstena", .font = list, .tip = "Odaberi boju četvrtog prstena"});
     Command3 = make<Button>(this, {.name = "Command3", .place = {7320, 1080, 1215, 1095}, .text = "Računaj", .font = text, .background = white, .visible = false});
     Shape1 = make<Shape>(this, {.name = "Shape1", .place = {1080, 1920, 5895, 1335}, .accessible = "Tijelo otpornika"});
-    Shape2 = make<Shape>(this, {.name = "Shape2", .place = {1560, 1920, 375, 1335}, .accessible = "Prvi prsten"});
-    Shape3 = make<Shape>(this, {.name = "Shape3", .place = {3000, 1920, 375, 1335}, .accessible = "Drugi prsten"});
-    Shape4 = make<Shape>(this, {.name = "Shape4", .place = {4320, 1920, 375, 1335}, .accessible = "Treći prsten"});
-    Shape5 = make<Shape>(this, {.name = "Shape5", .place = {5760, 1920, 375, 1335}, .accessible = "Četvrti prsten"});
+    Shape2 = make<Shape>(this, {.name = "Shape2", .place = {1560, 1920, 375, 1335}, .accessible = "Prvi prsten", .description = "bez boje"});
+    Shape3 = make<Shape>(this, {.name = "Shape3", .place = {3000, 1920, 375, 1335}, .accessible = "Drugi prsten", .description = "bez boje"});
+    Shape4 = make<Shape>(this, {.name = "Shape4", .place = {4320, 1920, 375, 1335}, .accessible = "Treći prsten", .description = "bez boje"});
+    Shape5 = make<Shape>(this, {.name = "Shape5", .place = {5760, 1920, 375, 1335}, .accessible = "Četvrti prsten", .description = "bez boje"});
     new Line(this, "Line1", {480, 2280}, {1080, 2280}, 3);
     new Line(this, "Line2", {6960, 2280}, {7680, 2280}, 3);
     new Line(this, "Line3", {480, 2280}, {480, 3480}, 3);
     new Line(this, "Line4", {7680, 2280}, {7680, 3480}, 3);
     Label5 = make<Label>(this, {.name = "Label5", .place = {360, 3960, 8295, 1215}, .font = text, .visible = false});
-    Text1 = make<TextBox>(this, {.name = "Text1", .place = {360, 5400, 2295, 420}, .text = "1", .accessible = "Vrijednost otpora", .font = text, .tip = "Molim Vas da kao decimalni zarez koristite tačku", .visible = false});
+    Text1 = make<TextBox>(this, {.name = "Text1", .place = {360, 5400, 2295, 420}, .text = "1", .accessible = "Vrijednost otpora", .font = text, .typingLimit = 12, .tip = "Molim Vas da kao decimalni zarez koristite tačku", .visible = false});
     Combo5 = make<ComboBox>(this, {.name = "Combo5", .place = {2760, 5400, 1455, 420}, .text = "prefiks", .accessible = "Jedinica", .font = text, .visible = false});
     Label7 = make<Label>(this, {.name = "Label7", .place = {360, 6000, 2055, 375}, .text = "Tolerancija ", .font = text, .visible = false});
     Combo6 = make<ComboBox>(this, {.name = "Combo6", .place = {2760, 6000, 1455, 420}, .text = "%", .accessible = "Tolerancija u procentima", .font = text, .visible = false});
@@ -75,19 +82,16 @@ Form1::Form1()
     new Line(this, "Line8", {8760, 120}, {8760, 6960}, 3, body);
     // clang-format on
 
-    for (Label* heading : {Label1, Label2, Label3, Label4})
-        heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Shape1->setFillColour(body);
     Shape1->setBorder(3);
+    // A band not yet chosen has the body's colour, so the resistor is drawn without bands.
     for (Shape* band : {Shape2, Shape3, Shape4, Shape5}) {
-        paintBand(band, bodyColour, "bez boje");
+        band->setFillColour(body);
         band->setBorder(0);
     }
     Command4->setPictures(artwork::closedBook(), artwork::openBook());
-    Command4->setAccessibleDescription("Knjiga: podaci o programu");
     Command3->setPictures({}, artwork::banner());
     Command5->setPictures(artwork::arrowRight(), artwork::arrowDown());
-    Text1->setTypingLimit(12);
     for (const char* unit : unitTexts)
         Combo5->addEntry(QString::fromUtf8(unit));
     for (const char* percent : toleranceTexts)
@@ -118,40 +122,35 @@ void Form1::Form_Load()
         Combo4->addEntry(QString::fromUtf8(entry.text));
 }
 
-// An entry typed into a list's text field selects nothing, so it changes nothing.
 void Form1::Combo1_Click()
 {
-    const int i = Combo1->listIndex();
-    if (i < 0 || i >= digitRows)
-        return;
-    FirstDigit = std::int16_t(i);
-    paintBand(Shape2, bandColours[i].fill, bandColours[i].text);
+    if (const std::optional<int> row = picked(Combo1, digitRows)) {
+        FirstDigit = std::int16_t(*row);
+        paintBand(Shape2, bandColours[*row]);
+    }
 }
 
 void Form1::Combo2_Click()
 {
-    const int i = Combo2->listIndex();
-    if (i < 0 || i >= digitRows)
-        return;
-    SecondDigit = std::int16_t(i);
-    paintBand(Shape3, bandColours[i].fill, bandColours[i].text);
+    if (const std::optional<int> row = picked(Combo2, digitRows)) {
+        SecondDigit = std::int16_t(*row);
+        paintBand(Shape3, bandColours[*row]);
+    }
 }
 
 void Form1::Combo3_Click()
 {
-    const int i = Combo3->listIndex();
-    if (i < 0 || i >= multiplierRows)
-        return;
-    Multiplier = bandColours[i].multiplier;
-    paintBand(Shape4, bandColours[i].fill, bandColours[i].text);
+    if (const std::optional<int> row = picked(Combo3, multiplierRows)) {
+        Multiplier = bandColours[*row].multiplier;
+        paintBand(Shape4, bandColours[*row]);
+    }
 }
 
 void Form1::Combo4_Click()
 {
-    const int i = Combo4->listIndex();
-    if (i >= 0 && i < toleranceEntries) {
-        TolerancePercent = toleranceBands[i].percent;
-        paintBand(Shape5, toleranceBands[i].fill, toleranceBands[i].text);
+    if (const std::optional<int> entry = picked(Combo4, toleranceEntries)) {
+        TolerancePercent = toleranceBands[*entry].percent;
+        paintBand(Shape5, toleranceBands[*entry]);
     }
     Command3->show();
 }
@@ -170,32 +169,27 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    const std::variant<Bands, Refusal> code = bandsForValue(Text1->text().toStdString(), Combo5->listIndex());
-    if (const auto* refusal = std::get_if<Refusal>(&code)) {
-        // Declined before anything changes, so the drawn resistor never states another value.
-        if (*refusal == Refusal::NoUnit)
-            messageBox("Odaberite jedinicu: Om, Kiloom ili Megaom.", "Vrijednosti otpornika");
-        else
-            messageBox(QString(), tooLargeTitle);
+    const Outcome<Bands> bands = bandsForValue(Text1->text().toStdString(), Combo5->listIndex());
+    // Declined before anything changes, so the drawn resistor never states another value.
+    if (!bands) {
+        messageBox(bands.refusal());
         return;
     }
-    const Bands& bands = std::get<Bands>(code);
     Label5->hide();
-    if (bands.multiplierRow)
-        Combo3->setListIndex(*bands.multiplierRow);
-    Combo1->setListIndex(bands.firstDigit);
-    Combo2->setListIndex(bands.secondDigit);
-    const int tolerance = Combo6->listIndex();
-    if (tolerance >= 0 && tolerance < toleranceEntries)
-        Combo4->setListIndex(tolerance);
+    if (bands->multiplierRow)
+        Combo3->setListIndex(*bands->multiplierRow);
+    Combo1->setListIndex(bands->firstDigit);
+    Combo2->setListIndex(bands->secondDigit);
+    if (const std::optional<int> tolerance = picked(Combo6, toleranceEntries))
+        Combo4->setListIndex(*tolerance);
     Command3->hide();
 }
 
 void Form1::Command3_Click()
 {
-    const std::optional<Reading> reading = readBands(FirstDigit, SecondDigit, Multiplier, TolerancePercent);
+    const Outcome<Reading> reading = readBands(FirstDigit, SecondDigit, Multiplier, TolerancePercent);
     if (!reading) {
-        messageBox(QString(), tooLargeTitle);
+        messageBox(reading.refusal());
         return;
     }
     // A zero value does not bring the sentence into view.

@@ -23,38 +23,41 @@ public:
     void Command4_Click();
     void Command5_Click();
 
+private:
     // The band values chosen so far; they are what "Računaj" reads.
     std::int16_t FirstDigit = 0;
     std::int16_t SecondDigit = 0;
     double Multiplier = 0;
     std::int16_t TolerancePercent = 0;
+    // Tests read these values, which no control shows, and plant ones no list can give.
+    friend struct FormLevelValues;
 
-    form::Label* Label8;
-    form::Shape* Shape6;
-    form::Button* Command4;
-    form::Label* Label1;
-    form::Label* Label2;
-    form::Label* Label3;
-    form::Label* Label4;
-    form::ComboBox* Combo1;
-    form::ComboBox* Combo2;
-    form::ComboBox* Combo3;
-    form::ComboBox* Combo4;
-    form::Button* Command3;
-    form::Shape* Shape1;
-    form::Shape* Shape2;
-    form::Shape* Shape3;
-    form::Shape* Shape4;
-    form::Shape* Shape5;
-    form::Label* Label5;
-    form::TextBox* Text1;
-    form::ComboBox* Combo5;
-    form::Label* Label7;
-    form::ComboBox* Combo6;
-    form::Button* Command1;
-    form::Button* Command2;
-    form::Button* Command5;
-    form::Label* Label6;
+    form::Label* Label8;    // heading "Obilježavanje otpornika"
+    form::Shape* Shape6;    // frame of the heading
+    form::Button* Command4; // book: opens the information window
+    form::Label* Label1;    // "1. cifra", over band list 1
+    form::Label* Label2;    // "2. cifra", over band list 2
+    form::Label* Label3;    // "dekadni faktor", over band list 3
+    form::Label* Label4;    // "tolerancija", over band list 4
+    form::ComboBox* Combo1; // band 1: first digit
+    form::ComboBox* Combo2; // band 2: second digit
+    form::ComboBox* Combo3; // band 3: multiplier
+    form::ComboBox* Combo4; // band 4: tolerance
+    form::Button* Command3; // "Računaj": bands to value
+    form::Shape* Shape1;    // resistor body
+    form::Shape* Shape2;    // band 1
+    form::Shape* Shape3;    // band 2
+    form::Shape* Shape4;    // band 3
+    form::Shape* Shape5;    // band 4
+    form::Label* Label5;    // result sentence
+    form::TextBox* Text1;   // typed value
+    form::ComboBox* Combo5; // unit of the typed value
+    form::Label* Label7;    // "Tolerancija ", before the tolerance list
+    form::ComboBox* Combo6; // tolerance of the typed value
+    form::Button* Command1; // opens the value entry
+    form::Button* Command2; // "Prikaži": value to bands
+    form::Button* Command5; // "Izlaz"
+    form::Label* Label6;    // credit line
 };
 
 } // namespace vovezuzod

@@ -7,75 +7,16 @@
 
 namespace quillet {
 
-std::optional<int> digitValue(char c, int base)
-{
-    int value = base;
-    if (c >= '0' && c <= '9')
-        value = c - '0';
-    else if (c >= 'A' && c <= 'F')
-        value = 10 + (c - 'A');
-    else if (c >= 'a' && c <= 'f')
-        value = 10 + (c - 'a');
-    if (value >= base)
-        return std::nullopt;
-    return value;
-}
-
-char digitSymbol(int value) { return value < 10 ? char('0' + value) : char('A' + (value - 10)); }
-
-Expansion expandDigits(std::string_view text, int base)
-{
-    Expansion expansion;
-    // From the rightmost digit, whose weight is base^0.
-    std::vector<Term> terms;
-    double sum = 0.0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // Letters beyond the base, blanks, signs and points are refused like a digit too large
-        // for the base.
-        const std::optional<int> digit = digitValue(text[text.size() - 1 - i], base);
-        if (!digit) {
-            expansion.wrongDigit = true;
-            return expansion;
-        }
-        const double weight = std::pow(double(base), double(i));
-        terms.push_back({.digit = *digit, .power = int(i), .weight = weight, .value = *digit * weight});
-        sum += terms.back().value;
-        expansion.value = form::numberToText(sum);
-    }
-    expansion.terms.assign(terms.rbegin(), terms.rend());
-    for (std::size_t i = 0; i + 1 < expansion.terms.size(); ++i)
-        expansion.line += form::printForm(expansion.terms[i].value) + " + ";
-    expansion.line += form::printForm(terms.empty() ? 0.0 : terms.front().value) + " = " + form::printForm(sum);
-    return expansion;
-}
-
-std::vector<Division> divisionChain(double number, int base)
-{
-    std::vector<Division> chain;
-    // Only the first division can fail (a number beyond the whole-number range); every
-    // quotient after it is in range.
-    for (double n = number; n != 0;) {
-        const Division division{.dividend = n, .quotient = form::intDiv(n, base), .remainder = form::mod(n, base)};
-        chain.push_back(division);
-        n = division.quotient;
-    }
-    return chain;
-}
-
-std::optional<std::string> digitsOf(const std::vector<Division>& chain)
-{
-    if (chain.empty())
-        return "0";
-    std::string digits;
-    for (auto division = chain.rbegin(); division != chain.rend(); ++division) {
-        if (division->remainder < 0)
-            return std::nullopt;
-        digits += digitSymbol(division->remainder);
-    }
-    return digits;
-}
-
 namespace {
+
+// The refusals, as the pupil reads them.
+constexpr const char* binaryDigitsOnly = "binarni brojevi mogu imati samo 0 i 1 kao cifre";
+constexpr const char* octalDigitsOnly = "oktalni brojevi mogu imati cifre: 01234567";
+constexpr const char* hexadecimalDigitsOnly = "heksadecimalni brojevi mogu imati cifre: 0123456789ABCDEF";
+// The same words whether the number or its digits are out of reach.
+constexpr const char* decimalRange = "unosite brojeve od 0 do 1023";
+
+form::Refusal refused(const char* message) { return {message, form::texts::errorTitle}; }
 
 // The panel keeps one remainder per division in a table of this size; a number that needs
 // every entry leaves no room for the closing zero and cannot be shown.
@@ -100,27 +41,97 @@ std::optional<std::string> assemble(const std::vector<std::int16_t>& remainders)
 
 } // namespace
 
+std::optional<int> digitValue(char c, int base)
+{
+    int value = base;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        value = 10 + (c - 'A');
+    else if (c >= 'a' && c <= 'f')
+        value = 10 + (c - 'a');
+    if (value >= base)
+        return std::nullopt;
+    return value;
+}
+
+char digitSymbol(int value) { return value < 10 ? char('0' + value) : char('A' + (value - 10)); }
+
+Expansion expandDigits(std::string_view text, int base)
+{
+    std::optional<std::string> value;
+    // From the rightmost digit, whose weight is base^0.
+    std::vector<Term> terms;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Letters beyond the base, blanks, signs and points are refused like a digit too large
+        // for the base.
+        const std::optional<int> digit = digitValue(text[text.size() - 1 - i], base);
+        if (!digit)
+            return {value, refused(base == 2   ? binaryDigitsOnly
+                                   : base == 8 ? octalDigitsOnly
+                                               : hexadecimalDigitsOnly)};
+        const double weight = std::pow(double(base), double(i));
+        terms.push_back({.digit = *digit, .power = int(i), .weight = weight, .value = *digit * weight});
+        sum += terms.back().value;
+        value = form::numberToText(sum);
+    }
+    std::vector<Term> fromTheLeft(terms.rbegin(), terms.rend());
+    std::string line;
+    for (std::size_t i = 0; i + 1 < fromTheLeft.size(); ++i)
+        line += form::printForm(fromTheLeft[i].value) + " + ";
+    line += form::printForm(terms.empty() ? 0.0 : terms.front().value) + " = " + form::printForm(sum);
+    return {value, line, std::move(fromTheLeft)};
+}
+
+std::vector<Division> divisionChain(double number, int base)
+{
+    std::vector<Division> chain;
+    // Only the first division can fail (a number beyond the whole-number range); every
+    // quotient after it is in range.
+    for (double n = number; n != 0;) {
+        const Division division{
+            .dividend = n, .quotient = form::intDiv(n, base), .remainder = form::mod(n, base)};
+        chain.push_back(division);
+        n = division.quotient;
+    }
+    return chain;
+}
+
+std::optional<std::string> remainderDigits(const std::vector<Division>& chain)
+{
+    if (chain.empty())
+        return "0";
+    std::string digits;
+    for (auto division = chain.rbegin(); division != chain.rend(); ++division) {
+        if (division->remainder < 0)
+            return std::nullopt;
+        digits += digitSymbol(division->remainder);
+    }
+    return digits;
+}
+
 Divisions divideRepeatedly(std::string_view text, int base)
 {
-    Divisions divisions;
+    const form::Refusal outOfRange = refused(decimalRange);
     std::vector<Division> chain;
     try {
         chain = divisionChain(form::readNumber(text), base);
     } catch (const form::Error&) {
-        divisions.refusal = Refusal::BeforeDividing;
-        return divisions;
+        return {false, {}, outOfRange};
     }
     const std::string divisor = " : " + std::to_string(base) + " = ";
+    std::vector<std::string> lines;
     std::vector<std::int16_t> remainders;
     for (const Division& division : chain) {
-        divisions.lines.push_back(form::printForm(division.dividend) + divisor + form::printForm(division.quotient) +
-                                  " ( " + form::printForm(division.remainder) + " )");
+        lines.push_back(form::printForm(division.dividend) + divisor + form::printForm(division.quotient) +
+                        " ( " + form::printForm(division.remainder) + " )");
         remainders.push_back(static_cast<std::int16_t>(division.remainder));
     }
-    divisions.digits = assemble(remainders);
-    if (!divisions.digits)
-        divisions.refusal = Refusal::AfterDividing;
-    return divisions;
+    std::optional<std::string> digits = assemble(remainders);
+    if (!digits)
+        return {true, std::move(lines), outOfRange};
+    return {true, std::move(lines), std::move(*digits)};
 }
 
 } // namespace quillet

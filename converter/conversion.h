@@ -1,9 +1,13 @@
 #pragma once
 
 // The four conversions of the converter, apart from any window: each returns what the panel
-// shows (printed lines, the result text, and whether and where the input was refused). The
-// digits, the expansion and the division chain work in any base from 2 to 16, so that other
-// programs can use them; the panels use 2 and 8.
+// shows (printed lines and the result text) and, when the input is refused, the refusal in the
+// words the pupil reads. Part of the answer is shown even beside a refusal, so each answer keeps
+// that part apart from the outcome that can be refused. The digits, the expansion and the
+// division chain work in any base from 2 to 16, so that other programs can use them; the
+// panels use 2 and 8.
+
+#include "outcome.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,23 +34,18 @@ struct Term {
 
 // Digits expanded into a sum of weighted digits.
 struct Expansion {
-    // The value of the digits accepted so far, read from the right; none when no digit was taken.
+    // The value of the digits accepted so far, read from the right; none when no digit was
+    // taken. Shown even when a wrong digit stops the conversion.
     std::optional<std::string> value;
-    // A character that is not a digit of the base stopped the conversion; nothing is printed.
-    bool wrongDigit = false;
-    // The printed sum, most significant digit first: " 8  +  4  +  0  +  1  =  13 ".
-    std::string line;
+    // The printed sum, most significant digit first: " 8  +  4  +  0  +  1  =  13 "; refused,
+    // with nothing printed, when a character is not a digit of the base.
+    form::Outcome<std::string> sum;
     // The terms of the printed sum, most significant first; empty when nothing is printed.
-    std::vector<Term> terms;
+    std::vector<Term> terms = {};
 };
 
+// `base` is 2, 8 or 16: the refusal names the digits of the base.
 Expansion expandDigits(std::string_view text, int base);
-
-enum class Refusal {
-    None,
-    BeforeDividing, // the number is beyond what the division can take: nothing printed
-    AfterDividing,  // the divisions are printed, but their remainders make too long a number
-};
 
 // One division of a chain: dividend : base = quotient (remainder).
 struct Division {
@@ -62,14 +61,16 @@ std::vector<Division> divisionChain(double number, int base);
 
 // The remainders of a chain from the last to the first, as digits of the base; "0" for no
 // division, none when a remainder is negative.
-std::optional<std::string> digitsOf(const std::vector<Division>& chain);
+std::optional<std::string> remainderDigits(const std::vector<Division>& chain);
 
 // A decimal number divided by the base again and again, one printed line per division, with the
 // panel's own limits on the digits (a table of 17 remainders read as one 32-bit whole number).
 struct Divisions {
-    std::vector<std::string> lines;    // " 6  : 2 =  3  (  0  )"
-    std::optional<std::string> digits; // the remainders from the last to the first, when accepted
-    Refusal refusal = Refusal::None;
+    // False when the number is beyond what the division can take: refused, nothing printed.
+    bool inRange = false;
+    std::vector<std::string> lines; // " 6  : 2 =  3  (  0  )"; printed even when the digits are refused
+    // The remainders from the last to the first; refused too when they make too long a number.
+    form::Outcome<std::string> digits;
 };
 
 Divisions divideRepeatedly(std::string_view text, int base);

@@ -165,10 +165,8 @@ Picture flagPicture()
 {
     return {QSizeF(423, 212), [](QPainter& painter, const QRectF& r) {
                 // The flag keeps its 1:2 proportions inside whatever box it is given.
-                QSizeF size(2, 1);
-                size.scale(r.size(), Qt::KeepAspectRatio);
-                QRectF flag(QPointF(), size);
-                flag.moveCenter(r.center());
+                const QSizeF size = QSizeF(2, 1).scaled(r.size(), Qt::KeepAspectRatio);
+                const QRectF flag(r.center() - QPointF(size.width(), size.height()) / 2, size);
                 painter.save();
                 painter.setClipRect(flag);
                 painter.translate(flag.topLeft());

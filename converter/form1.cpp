@@ -5,82 +5,18 @@
 #include "drawings.h"
 #include "program.h"
 
-#include <QApplication>
-
 namespace quillet {
 
 using namespace form;
 
 namespace {
-
 const QColor olive(64, 64, 0);
-const QString titleOfRefusals = QStringLiteral("greska");
-const QString binaryDigitsOnly = QStringLiteral("binarni brojevi mogu imati samo 0 i 1 kao cifre");
-const QString octalDigitsOnly = QStringLiteral("oktalni brojevi mogu imati cifre: 01234567");
-const QString decimalRange = QStringLiteral("unosite brojeve od 0 do 1023");
-
-Label* sizedToText(Label* label)
-{
-    label->setSizedToText(true);
-    return label;
-}
-
-Label* bordered(Label* label)
-{
-    label->setBordered(true);
-    return label;
-}
-
-Label* centred(Label* label)
-{
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-TextBox* limitedTo(int length, TextBox* box)
-{
-    box->setMaxLength(length);
-    return box;
-}
-
-Button* showing(const Picture& picture, Button* button)
-{
-    button->setPictures(picture);
-    return button;
-}
-
-Button* faced(const QColor& colour, Button* button)
-{
-    button->setFaceColour(colour);
-    return button;
-}
-
-Image* showing(const Picture& picture, const QString& description, Image* image)
-{
-    image->setPicture(picture);
-    image->setAccessibleDescription(description);
-    return image;
-}
-
-// A panel hides what lies beneath it: the flag and the printed text.
-Frame* captioned(const QColor& colour, Frame* frame)
-{
-    frame->setCaptionColour(colour);
-    frame->setAutoFillBackground(true);
-    return frame;
-}
-
 } // namespace
 
+// clang-format off
 Form1::Form1()
-    : Form({.name = "Form1",
-            .caption = "Quillet",
-            .width = 10830,
-            .height = 5400,
-            .kind = WindowKind::Main,
-            .centred = true,
-            .font = msSansSerif(12),
-            .icon = programIcon()})
+    : Form({.name = "Form1", .caption = "Quillet", .width = 10830, .height = 5400, .kind = WindowKind::Main, .centred = true, .font = msSansSerif(12), .icon = programIcon()})
+// clang-format on
 {
     const Picture compute = computePicture();
     const QColor highlight = palette().color(QPalette::Highlight);
@@ -89,50 +25,61 @@ Form1::Form1()
 
     // clang-format off
     Picture1 = make<PicturePanel>(this, {.name = "Picture1", .place = {0, 4920, 10750, 460}, .accessible = "Statusna traka"});
-    Label15 = centred(bordered(make<Label>(Picture1, {.name = "Label15", .place = {0, 0, 3855, 375}, .accessible = "Uputa", .font = heading, .foreground = Qt::white, .background = olive})));
-    Image2 = showing(creditBanner(), "® Razvojni tim ®", make<Image>(Picture1, {.name = "Image2", .place = {3840, 0, 4935, 375}, .accessible = "Autori programa"}));
-    Label13 = centred(bordered(make<Label>(Picture1, {.name = "Label13", .place = {8760, 0, 1935, 375}, .accessible = "Današnji datum", .foreground = QColor(255, 255, 192), .background = olive})));
-    Command3 = faced(highlight, make<Button>(this, {.name = "Command3", .place = {3480, 3360, 3255, 375}, .text = "BINARNI U DEKADNI", .font = arial(12)}));
-    Command4 = faced(highlight, make<Button>(this, {.name = "Command4", .place = {7080, 3360, 3015, 375}, .text = "DEKADNI U BINARNI", .font = arial(12)}));
-    Command7 = faced(highlight, make<Button>(this, {.name = "Command7", .place = {3480, 3840, 3255, 375}, .text = "OKTALNI U DEKADNI", .font = arial(12)}));
-    Command8 = faced(highlight, make<Button>(this, {.name = "Command8", .place = {7080, 3840, 3015, 375}, .text = "DEKADNI U OKTALNI", .font = arial(12)}));
+    Label15 = make<Label>(Picture1, {.name = "Label15", .place = {0, 0, 3855, 375}, .accessible = "Uputa", .font = heading, .foreground = Qt::white, .background = olive, .alignment = Qt::AlignCenter, .bordered = true});
+    Image2 = make<Image>(Picture1, {.name = "Image2", .place = {3840, 0, 4935, 375}, .accessible = "Autori programa", .description = "® Razvojni tim ®", .picture = creditBanner()});
+    Label13 = make<Label>(Picture1, {.name = "Label13", .place = {8760, 0, 1935, 375}, .accessible = "Današnji datum", .foreground = QColor(255, 255, 192), .background = olive, .alignment = Qt::AlignCenter, .bordered = true});
+    Command3 = make<Button>(this, {.name = "Command3", .place = {3480, 3360, 3255, 375}, .text = "BINARNI U DEKADNI", .font = arial(12)});
+    Command4 = make<Button>(this, {.name = "Command4", .place = {7080, 3360, 3015, 375}, .text = "DEKADNI U BINARNI", .font = arial(12)});
+    Command7 = make<Button>(this, {.name = "Command7", .place = {3480, 3840, 3255, 375}, .text = "OKTALNI U DEKADNI", .font = arial(12)});
+    Command8 = make<Button>(this, {.name = "Command8", .place = {7080, 3840, 3015, 375}, .text = "DEKADNI U OKTALNI", .font = arial(12)});
 
-    Frame1 = captioned(Qt::red, make<Frame>(this, {.name = "Frame1", .place = {3240, 480, 7455, 2775}, .text = "BINARNI U DEKADNI BROJ", .visible = false}));
+    Frame1 = make<Frame>(this, {.name = "Frame1", .place = {3240, 480, 7455, 2775}, .text = "BINARNI U DEKADNI BROJ", .visible = false});
     Label1 = make<Label>(Frame1, {.name = "Label1", .place = {120, 360, 6735, 375}, .text = "UNESITE BINARNI BROJ (max 16 cifara) ZA KONVERZIJU", .font = heading});
-    Text1 = limitedTo(16, make<TextBox>(Frame1, {.name = "Text1", .place = {120, 960, 4215, 615}, .accessible = "Binarni broj", .font = digits}));
-    Command1 = showing(compute, make<Button>(Frame1, {.name = "Command1", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"}));
-    Label3 = sizedToText(make<Label>(Frame1, {.name = "Label3", .place = {120, 1920, 3315, 300}, .text = "DEKADNA VRIJEDNOST JE:", .visible = false}));
-    Label2 = bordered(sizedToText(make<Label>(Frame1, {.name = "Label2", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .visible = false})));
+    Text1 = make<TextBox>(Frame1, {.name = "Text1", .place = {120, 960, 4215, 615}, .accessible = "Binarni broj", .font = digits, .typingLimit = 16});
+    Command1 = make<Button>(Frame1, {.name = "Command1", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"});
+    Label3 = make<Label>(Frame1, {.name = "Label3", .place = {120, 1920, 3315, 300}, .text = "DEKADNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
+    Label2 = make<Label>(Frame1, {.name = "Label2", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
 
-    Frame2 = captioned(Qt::blue, make<Frame>(this, {.name = "Frame2", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U BINARNI BROJ", .visible = false}));
+    Frame2 = make<Frame>(this, {.name = "Frame2", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U BINARNI BROJ", .visible = false});
     Label5 = make<Label>(Frame2, {.name = "Label5", .place = {120, 360, 6975, 375}, .text = "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU", .font = heading});
-    Text2 = limitedTo(5, make<TextBox>(Frame2, {.name = "Text2", .place = {240, 840, 2175, 615}, .accessible = "Dekadni broj", .font = digits}));
-    Command2 = showing(compute, make<Button>(Frame2, {.name = "Command2", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"}));
-    Label6 = sizedToText(make<Label>(Frame2, {.name = "Label6", .place = {240, 2040, 3195, 300}, .text = "BINARNA VRIJEDNOST JE:", .visible = false}));
-    Label7 = bordered(sizedToText(make<Label>(Frame2, {.name = "Label7", .place = {3480, 1920, 165, 420}, .accessible = "Binarna vrijednost", .font = digits, .visible = false})));
+    Text2 = make<TextBox>(Frame2, {.name = "Text2", .place = {240, 840, 2175, 615}, .accessible = "Dekadni broj", .font = digits, .typingLimit = 5});
+    Command2 = make<Button>(Frame2, {.name = "Command2", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"});
+    Label6 = make<Label>(Frame2, {.name = "Label6", .place = {240, 2040, 3195, 300}, .text = "BINARNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
+    Label7 = make<Label>(Frame2, {.name = "Label7", .place = {3480, 1920, 165, 420}, .accessible = "Binarna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
 
-    Frame3 = captioned(Qt::red, make<Frame>(this, {.name = "Frame3", .place = {3240, 480, 7455, 2775}, .text = "OKTALNI U DEKADNI BROJ", .visible = false}));
+    Frame3 = make<Frame>(this, {.name = "Frame3", .place = {3240, 480, 7455, 2775}, .text = "OKTALNI U DEKADNI BROJ", .visible = false});
     Label9 = make<Label>(Frame3, {.name = "Label9", .place = {120, 360, 6975, 375}, .text = "UNESITE OKTALNI BROJ  ZA KONVERZIJU", .font = heading});
-    Text3 = limitedTo(16, make<TextBox>(Frame3, {.name = "Text3", .place = {120, 960, 4215, 615}, .accessible = "Oktalni broj", .font = digits}));
-    Command5 = showing(compute, make<Button>(Frame3, {.name = "Command5", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"}));
-    Label8 = sizedToText(make<Label>(Frame3, {.name = "Label8", .place = {120, 1920, 3315, 300}, .text = "DEKADNA VRIJEDNOST JE:", .visible = false}));
-    Label4 = bordered(sizedToText(make<Label>(Frame3, {.name = "Label4", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .visible = false})));
+    Text3 = make<TextBox>(Frame3, {.name = "Text3", .place = {120, 960, 4215, 615}, .accessible = "Oktalni broj", .font = digits, .typingLimit = 16});
+    Command5 = make<Button>(Frame3, {.name = "Command5", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"});
+    Label8 = make<Label>(Frame3, {.name = "Label8", .place = {120, 1920, 3315, 300}, .text = "DEKADNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
+    Label4 = make<Label>(Frame3, {.name = "Label4", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
 
-    Frame4 = captioned(Qt::blue, make<Frame>(this, {.name = "Frame4", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U OKTALNI BROJ", .visible = false}));
+    Frame4 = make<Frame>(this, {.name = "Frame4", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U OKTALNI BROJ", .visible = false});
     Label12 = make<Label>(Frame4, {.name = "Label12", .place = {120, 360, 6975, 375}, .text = "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU", .font = heading});
-    Text4 = limitedTo(5, make<TextBox>(Frame4, {.name = "Text4", .place = {240, 840, 2175, 615}, .accessible = "Dekadni broj", .font = digits}));
-    Command6 = showing(compute, make<Button>(Frame4, {.name = "Command6", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"}));
+    Text4 = make<TextBox>(Frame4, {.name = "Text4", .place = {240, 840, 2175, 615}, .accessible = "Dekadni broj", .font = digits, .typingLimit = 5});
+    Command6 = make<Button>(Frame4, {.name = "Command6", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"});
     // The heading names the octal result, not a binary one.
-    Label11 = sizedToText(make<Label>(Frame4, {.name = "Label11", .place = {240, 2040, 3195, 300}, .text = "OKTALNA VRIJEDNOST JE:", .visible = false}));
-    Label10 = bordered(sizedToText(make<Label>(Frame4, {.name = "Label10", .place = {3480, 1920, 165, 420}, .accessible = "Oktalna vrijednost", .font = digits, .visible = false})));
+    Label11 = make<Label>(Frame4, {.name = "Label11", .place = {240, 2040, 3195, 300}, .text = "OKTALNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
+    Label10 = make<Label>(Frame4, {.name = "Label10", .place = {3480, 1920, 165, 420}, .accessible = "Oktalna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
 
-    Image5 = showing(flagPicture(), "Zastava Bosne i Hercegovine: plavo polje, žuti trokut i niz bijelih zvijezda", make<Image>(this, {.name = "Image5", .place = {3720, 480, 6135, 2775}, .accessible = "Zastava"}));
-    Image1 = showing(remainderArrow(), "Strelica prema gore: prepišemo ostatke odozdo prema gore", make<Image>(this, {.name = "Image1", .place = {2760, 0, 495, 3615}, .accessible = "Strelica ostataka", .visible = false}));
-    Image3 = showing(formulaPicture(2), "X(2) u X(10) = a(n) puta 2 na n−1 + ... + a(3) puta 2 na 2 + a(2) puta 2 na 1 + a(1) puta 2 na 0, a su cifre binarnog broja", make<Image>(this, {.name = "Image3", .place = {1560, 4320, 12675, 495}, .accessible = "Formula binarnog broja", .visible = false}));
-    Image4 = showing(formulaPicture(8), "X(8) u X(10) = a(n) puta 8 na n−1 + ... + a(3) puta 8 na 2 + a(2) puta 8 na 1 + a(1) puta 8 na 0, a su cifre oktalnog broja", make<Image>(this, {.name = "Image4", .place = {1200, 4320, 13215, 495}, .accessible = "Formula oktalnog broja", .visible = false}));
-
+    Image5 = make<Image>(this, {.name = "Image5", .place = {3720, 480, 6135, 2775}, .accessible = "Zastava", .description = "Zastava Bosne i Hercegovine: plavo polje, žuti trokut i niz bijelih zvijezda", .picture = flagPicture()});
+    Image1 = make<Image>(this, {.name = "Image1", .place = {2760, 0, 495, 3615}, .accessible = "Strelica ostataka", .description = "Strelica prema gore: prepišemo ostatke odozdo prema gore", .picture = remainderArrow(), .visible = false});
+    Image3 = make<Image>(this, {.name = "Image3", .place = {1560, 4320, 12675, 495}, .accessible = "Formula binarnog broja", .description = "X(2) u X(10) = a(n) puta 2 na n−1 + ... + a(3) puta 2 na 2 + a(2) puta 2 na 1 + a(1) puta 2 na 0, a su cifre binarnog broja", .picture = formulaPicture(2), .visible = false});
+    Image4 = make<Image>(this, {.name = "Image4", .place = {1200, 4320, 13215, 495}, .accessible = "Formula oktalnog broja", .description = "X(8) u X(10) = a(n) puta 8 na n−1 + ... + a(3) puta 8 na 2 + a(2) puta 8 na 1 + a(1) puta 8 na 0, a su cifre oktalnog broja", .picture = formulaPicture(8), .visible = false});
     // clang-format on
 
+    // What a row does not hold: the selectors' face, the compute buttons' picture, the panels' caption.
+    for (Button* selector : {Command3, Command4, Command7, Command8})
+        selector->setFaceColour(highlight);
+    for (Button* computeButton : {Command1, Command2, Command5, Command6})
+        computeButton->setPictures(compute);
+    for (Frame* intoDecimal : {Frame1, Frame3})
+        intoDecimal->setCaptionColour(Qt::red);
+    for (Frame* fromDecimal : {Frame2, Frame4})
+        fromDecimal->setCaptionColour(Qt::blue);
+    // A panel hides what lies beneath it: the flag and the printed text.
+    for (Frame* panel : {Frame1, Frame2, Frame3, Frame4})
+        panel->setAutoFillBackground(true);
     // A chosen panel covers the flag.
     Image5->stackUnder(Frame1);
 
@@ -199,29 +146,29 @@ void Form1::Command1_Click()
 {
     cls();
     Image1->hide();
-    showExpansion(expandDigits(Text1->text().toStdString(), 2), Label3, Label2, binaryDigitsOnly);
+    showExpansion(expandDigits(Text1->text().toStdString(), 2), Label3, Label2);
 }
 
 void Form1::Command5_Click()
 {
     cls();
     // The arrow goes only once the octal digits have all been taken.
-    if (showExpansion(expandDigits(Text3->text().toStdString(), 8), Label8, Label4, octalDigitsOnly))
+    if (showExpansion(expandDigits(Text3->text().toStdString(), 8), Label8, Label4))
         Image1->hide();
 }
 
-bool Form1::showExpansion(const Expansion& expansion, Label* heading, Label* result, const QString& message)
+bool Form1::showExpansion(const Expansion& expansion, Label* heading, Label* result)
 {
     heading->show();
     if (expansion.value) {
         result->setCaption(QString::fromStdString(*expansion.value));
         result->show();
     }
-    if (expansion.wrongDigit) {
-        messageBox(message, titleOfRefusals);
+    if (!expansion.sum) {
+        messageBox(expansion.sum.refusal());
         return false;
     }
-    print({QString::fromStdString(expansion.line)});
+    print({QString::fromStdString(*expansion.sum)});
     return true;
 }
 
@@ -241,12 +188,12 @@ void Form1::showDivisions(const Divisions& divisions, Label* heading, Label* res
     cls();
     for (const std::string& line : divisions.lines)
         print({QString::fromStdString(line)});
-    if (divisions.refusal != Refusal::BeforeDividing)
+    if (divisions.inRange)
         Image1->show();
     if (divisions.digits)
         result->setCaption(QString::fromStdString(*divisions.digits));
     else
-        messageBox(decimalRange, titleOfRefusals);
+        messageBox(divisions.digits.refusal());
 }
 
 void Form1::selectorPrompt(const Image* formula)

@@ -21,8 +21,7 @@ namespace {
 // The mend of representation error works at fifteen significant digits: below 1e14 it moves
 // the floor up by at most one, and only where the value lies that close to the whole number
 // above; beyond, whole numbers are finer than fifteen digits and it only rounds there.
-double checkedFloor(double x)
-{
+double checkedFloor(double x) {
     const double mended = tavelo::compensatedFloor(x);
     const double plain = std::floor(x);
     if (std::abs(x) < 1e14)
@@ -33,8 +32,7 @@ double checkedFloor(double x)
 }
 
 // The cut may drop decimals, or digits behind an exponent form, but never the size.
-void requireShows(const std::string& text, double value)
-{
+void requireShows(const std::string& text, double value) {
     require(!text.empty() && text.size() <= 6);
     if (const std::string whole = form::numberToText(value); whole.size() <= 6)
         require(text == whole);
@@ -52,17 +50,13 @@ void requireShows(const std::string& text, double value)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto texts = fuzzing::fields(data, size, 3);
-    const tavelo::Calculation result = tavelo::calculate(texts[0], texts[1], texts[2]);
-    const tavelo::Calculation swapped = tavelo::calculate(texts[0], texts[2], texts[1]);
-    if (result.refusal != tavelo::Refusal::None) {
-        require(result.totalCurrent.empty() && result.current1.empty() && result.current2.empty() &&
-                result.totalResistance.empty());
-        require(!tavelo::refusalMessage(result.refusal).empty());
-    }
-    require((result.refusal == tavelo::Refusal::None) == (swapped.refusal == tavelo::Refusal::None));
+    const form::Outcome<tavelo::Calculation> result = tavelo::calculate(texts[0], texts[1], texts[2]);
+    const form::Outcome<tavelo::Calculation> swapped = tavelo::calculate(texts[0], texts[2], texts[1]);
+    // A refusal holds no result texts by its type, so nothing is shown; it must have words.
+    if (result.refused()) require(!result.refusal().message.empty() && !result.refusal().title.empty());
+    require(result.refused() == swapped.refused());
 
     double u = 0, r1 = 0, r2 = 0;
     try {
@@ -70,15 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         r1 = form::readNumber(texts[1]);
         r2 = form::readNumber(texts[2]);
     } catch (const form::Error&) {
-        require(result.refusal == tavelo::Refusal::NumberTooLarge);
+        require(result.refused() && result.refusal() == tavelo::numberTooLarge);
         return 0;
     }
     const bool zeroDivisor = r1 == 0 || r2 == 0 || r1 + r2 == 0;
     if (zeroDivisor) {
-        require(result.refusal != tavelo::Refusal::None);
+        require(result.refused());
         return 0;
     }
-    require(result.refusal != tavelo::Refusal::ZeroResistance);
+    require(!result.refused() || result.refusal() != tavelo::zeroResistance);
 
     // Every value of the calculation, each step on its own so that an overflow is seen where it
     // happens.
@@ -103,15 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         r = checkedFloor(scaledTotal) / 1000;
         finite = std::isfinite(i);
     }
-    require((result.refusal == tavelo::Refusal::None) == finite);
-    if (!finite)
-        return 0;
+    require(!result.refused() == finite);
+    if (!finite) return 0;
 
-    requireShows(result.current1, i1);
-    requireShows(result.current2, i2);
-    requireShows(result.totalCurrent, i);
-    requireShows(result.totalResistance, r);
-    require(swapped.current1 == result.current2 && swapped.current2 == result.current1 &&
-            swapped.totalCurrent == result.totalCurrent && swapped.totalResistance == result.totalResistance);
+    requireShows(result->current1, i1);
+    requireShows(result->current2, i2);
+    requireShows(result->totalCurrent, i);
+    requireShows(result->totalResistance, r);
+    require(swapped->current1 == result->current2 && swapped->current2 == result->current1 &&
+            swapped->totalCurrent == result->totalCurrent &&
+            swapped->totalResistance == result->totalResistance);
     return 0;
 }

@@ -14,11 +14,22 @@
 #include <cmath>
 #include <string>
 
+using form::Outcome;
 using fuzzing::require;
 using vovezuzod::Bands;
-using vovezuzod::Refusal;
 
 namespace {
+
+bool isRefusal(const Outcome<Bands>& answer, const form::Refusal& refusal)
+{
+    return answer.refused() && answer.refusal() == refusal;
+}
+
+// The same bands or the same refusal.
+bool sameAnswer(const Outcome<Bands>& a, const Outcome<Bands>& b)
+{
+    return a.refused() ? isRefusal(b, a.refusal()) : !b.refused() && *a == *b;
+}
 
 // A typed number as sign, significant digits and the power of ten of the first of them.
 struct Exact {
@@ -75,7 +86,7 @@ void requireRoundTrip(const Bands& bands)
     const double multiplier = vovezuzod::bandColours[std::size_t(*bands.multiplierRow)].multiplier;
     const auto reading = vovezuzod::readBands(std::int16_t(bands.firstDigit), std::int16_t(bands.secondDigit),
                                               multiplier, 5);
-    require(reading.has_value());
+    require(!reading.refused());
     const std::string_view sentence = reading->sentence;
     const std::string_view head = "Otpornik na slici ima vrijednost od ";
     const std::string_view tail = "om(a) uz toleranciju od 5 procenata";
@@ -87,7 +98,7 @@ void requireRoundTrip(const Bands& bands)
     const int unit = unitOfPrefix(middle.substr(blank + 1));
     require(fuzzing::nearlyEqual(form::readNumber(shown), reading->shown));
     const auto again = vovezuzod::bandsForValue(shown, unit);
-    require(std::holds_alternative<Bands>(again) && std::get<Bands>(again) == bands);
+    require(!again.refused() && *again == bands);
 }
 
 } // namespace
@@ -97,27 +108,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int unit = size > 0 && data[0] >= '0' && data[0] <= '2' ? data[0] - '0' : -1;
     const std::string_view typed = size > 0 ? std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)
                                             : std::string_view();
-    const auto result = vovezuzod::bandsForValue(typed, unit);
-    require(result == vovezuzod::bandsForValue(form::leadingNumber(typed), unit));
-    require(result == vovezuzod::bandsForValue(fuzzing::withDecimalPoint(typed), unit));
+    const Outcome<Bands> result = vovezuzod::bandsForValue(typed, unit);
+    require(sameAnswer(result, vovezuzod::bandsForValue(form::leadingNumber(typed), unit)));
+    require(sameAnswer(result, vovezuzod::bandsForValue(fuzzing::withDecimalPoint(typed), unit)));
     if (unit < 0) {
-        require(result == decltype(result)(Refusal::NoUnit));
+        require(isRefusal(result, vovezuzod::noUnitChosen));
         return 0;
     }
 
     const Exact exact = exactReading(form::leadingNumber(typed));
     if (exact.digits.empty()) {
-        require(result == decltype(result)(Bands{}));
+        require(sameAnswer(result, Bands{}));
         return 0;
     }
     // In hundredths of an ohm a code reaches from 10 to 99 x 10^11.
     const long long leading = exact.leading + vovezuzod::unitHundredthsExponent[std::size_t(unit)];
     if (exact.negative || leading < 1 || leading > 12) {
-        require(result == decltype(result)(Refusal::NoSuchCode));
+        require(isRefusal(result, vovezuzod::noSuchResistor));
         return 0;
     }
-    require(std::holds_alternative<Bands>(result));
-    const Bands bands = std::get<Bands>(result);
+    require(!result.refused());
+    const Bands bands = *result;
     require(bands.firstDigit == exact.digits[0] - '0');
     require(bands.secondDigit == (exact.digits.size() > 1 ? exact.digits[1] - '0' : 0));
     require(bands.multiplierRow == vovezuzod::rowForExponent(int(leading) - 3));

@@ -65,22 +65,23 @@ void check(std::string_view text, int base)
         }
     const bool exact = text.size() <= 16;
     if (wrong < text.size()) {
-        require(expansion.wrongDigit && expansion.line.empty());
+        require(expansion.sum.refused());
         const std::string_view accepted = text.substr(wrong + 1);
         require(expansion.value.has_value() == !accepted.empty());
         if (exact && !accepted.empty())
             require(*expansion.value == form::numberToText(double(valueOf(accepted, base))));
         return;
     }
-    require(!expansion.wrongDigit);
+    require(!expansion.sum.refused());
     require(expansion.value.has_value() == !text.empty());
 
-    require(expansion.line.front() == ' ' && expansion.line.back() == ' ');
+    const std::string& line = *expansion.sum;
+    require(line.front() == ' ' && line.back() == ' ');
     // Past the box's sixteen characters the terms leave the exact range of a double.
     if (!exact)
         return;
     std::size_t equals = 0;
-    const std::vector<double> numbers = numbersOf(expansion.line, equals);
+    const std::vector<double> numbers = numbersOf(line, equals);
     require(equals == 1 && numbers.size() == std::max<std::size_t>(text.size(), 1) + 1);
     const std::uint64_t value = valueOf(text, base);
     double sum = 0;

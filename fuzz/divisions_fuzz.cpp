@@ -46,14 +46,12 @@ void check(std::string_view text, int base)
     try {
         n = form::readNumber(text);
     } catch (const form::Error&) {
-        require(divisions.refusal == quillet::Refusal::BeforeDividing);
-        require(divisions.lines.empty() && !divisions.digits);
+        require(!divisions.inRange && divisions.digits.refused() && divisions.lines.empty());
         return;
     }
     const double rounded = form::roundHalfEven(n);
     if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max()) {
-        require(divisions.refusal == quillet::Refusal::BeforeDividing);
-        require(divisions.lines.empty() && !divisions.digits);
+        require(!divisions.inRange && divisions.digits.refused() && divisions.lines.empty());
         return;
     }
 
@@ -78,8 +76,7 @@ void check(std::string_view text, int base)
 
     const double largest = base == 2 ? 1023 : 295600127;
     const bool accepted = rounded >= 0 && rounded <= largest;
-    require(divisions.digits.has_value() == accepted);
-    require(divisions.refusal == (accepted ? quillet::Refusal::None : quillet::Refusal::AfterDividing));
+    require(divisions.inRange && divisions.digits.refused() == !accepted);
     if (!accepted)
         return;
     // Read back in the base, the digits give the rounded number.

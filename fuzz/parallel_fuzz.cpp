@@ -16,14 +16,12 @@
 #include <string>
 
 using fuzzing::require;
-using Outcome = wembro::ParallelRun::Outcome;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto answers = fuzzing::fields(data, size, wembro::ParallelRun::capacity + 1);
     wembro::ParallelRun run;
-    double sum = 0;              // the conductance as the run adds it, in double
-    long double exactSum = 0;    // the same with more precision, to judge the shown total
+    double sum = 0;           // the conductance as the run adds it, in double
+    long double exactSum = 0; // the same with more precision, to judge the shown total
     bool allPositive = true;
     double smallest = 0;
     int accepted = 0;
@@ -31,41 +29,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!run.full()) {
         require(prompts < answers.size() - 1);
         const std::string_view answer = answers[prompts++];
-        const wembro::ParallelRun::Step step = run.take(answer);
-        if (step.outcome != Outcome::Total) {
-            require(step.total.empty());
-            require(wembro::failureMessage(step.outcome).empty() == (step.outcome == Outcome::Stopped));
-        }
+        const form::Outcome<wembro::ParallelRun::Step> step = run.take(answer);
+        if (step.refused())
+            require(!step.refusal().message.empty() && !step.refusal().title.empty());
+        else if (step->stopped)
+            require(step->total.empty());
 
         double r = 0;
         try {
             r = form::readNumber(answer);
         } catch (const form::Error&) {
-            require(step.outcome == Outcome::NumberTooLarge);
+            require(step.refused() && step.refusal() == wembro::numberTooLarge);
             break;
         }
         if (r == 0) {
-            require(step.outcome == Outcome::Stopped);
+            require(!step.refused() && step->stopped);
             break;
         }
         const double next = sum + 1 / r;
         if (!std::isfinite(next) || (next != 0 && !std::isfinite(1 / next))) {
-            require(step.outcome == Outcome::NumberTooLarge);
+            require(step.refused() && step.refusal() == wembro::numberTooLarge);
             break;
         }
         if (next == 0) {
-            require(step.outcome == Outcome::ZeroConductance);
+            require(step.refused() && step.refusal() == wembro::zeroConductance);
             break;
         }
-        require(step.outcome == Outcome::Total);
+        require(!step.refused() && !step->stopped);
         sum = next;
         exactSum += 1 / static_cast<long double>(r);
         allPositive = allPositive && r > 0;
         smallest = accepted == 0 ? r : std::min(smallest, r);
         ++accepted;
 
-        const double total = form::readNumber(step.total);
-        require(step.total == form::numberToText(1 / sum));
+        const double total = form::readNumber(step->total);
+        require(step->total == form::numberToText(1 / sum));
         if (allPositive) {
             // Fifteen digits of a sum without cancellation: close to the precise total, and a
             // parallel connection is below its smallest resistor but not below that shared n ways.

@@ -8,22 +8,18 @@ namespace lirof {
 
 using namespace form;
 
-namespace {
-const QColor digitsRed(255, 0, 0);
-const QColor menuGreen(128, 255, 128);
-const QColor backRed(255, 128, 128);
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 Dialog::Dialog()
     : Form({.name = "Dialog", .caption = "OKTALNI => DEKADNI", .width = 6030, .height = 3195, .kind = WindowKind::Tool, .fixedSize = true, .place = QPoint(2760, 3630)})
 {
-    OKButton = make<Button>(this, {.name = "OKButton", .place = {4680, 2760, 1215, 375}, .text = "NAZAD"});
-    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {120, 120, 5535, 2415}});
-    Label1 = make<Label>(this, {.name = "Label1", .place = {360, 2640, 3015, 495}, .text = "Kombinacije unutar jedne cifre su:      0 1 2 3 4 5 6 7 ", .font = msSansSerif(8.25, Bold), .foreground = digitsRed});
+    const Sheet& example = sheets::octalExample();
 
-    showSheet(Picture1, sheets::octalExample());
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // clang-format off
+    OKButton = make<Button>(this, {.name = "OKButton", .place = {4680, 2760, 1215, 375}, .text = "NAZAD"});
+    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {120, 120, 5535, 2415}, .accessible = title(example), .description = description(example), .picture = picture(example)});
+    Label1 = make<Label>(this, {.name = "Label1", .place = {360, 2640, 3015, 495}, .text = "Kombinacije unutar jedne cifre su:      0 1 2 3 4 5 6 7 ", .font = msSansSerif(8.25, Bold), .foreground = QColor(255, 0, 0), .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    // clang-format on
+
     onClick(OKButton, &Dialog::OKButton_Click);
     setTabOrder({OKButton, Picture1});
 }
@@ -34,12 +30,14 @@ void Dialog::OKButton_Click() { hide(); }
 Dialog1::Dialog1()
     : Form({.name = "Dialog1", .caption = "HEKSADECIMALNI => DEKADNI", .width = 6030, .height = 3195, .kind = WindowKind::Tool, .fixedSize = true, .place = QPoint(2835, 3315)})
 {
-    OKButton = make<Button>(this, {.name = "OKButton", .place = {4920, 2760, 975, 375}, .text = "NAZAD"});
-    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {0, 120, 5895, 2415}});
-    Label1 = make<Label>(this, {.name = "Label1", .place = {240, 2640, 3015, 495}, .text = "Kombinacije unutar jedne cifre su:   0 1 2 3 4 5 6 7 8 9 A B C D E F ", .font = msSansSerif(8.25, Bold), .foreground = digitsRed});
+    const Sheet& example = sheets::hexadecimalExample();
 
-    showSheet(Picture1, sheets::hexadecimalExample());
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // clang-format off
+    OKButton = make<Button>(this, {.name = "OKButton", .place = {4920, 2760, 975, 375}, .text = "NAZAD"});
+    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {0, 120, 5895, 2415}, .accessible = title(example), .description = description(example), .picture = picture(example)});
+    Label1 = make<Label>(this, {.name = "Label1", .place = {240, 2640, 3015, 495}, .text = "Kombinacije unutar jedne cifre su:   0 1 2 3 4 5 6 7 8 9 A B C D E F ", .font = msSansSerif(8.25, Bold), .foreground = QColor(255, 0, 0), .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    // clang-format on
+
     onClick(OKButton, &Dialog1::OKButton_Click);
     setTabOrder({OKButton, Picture1});
 }
@@ -50,14 +48,16 @@ void Dialog1::OKButton_Click() { hide(); }
 Dialog2::Dialog2()
     : Form({.name = "Dialog2", .caption = "       IZ DEKADNOG U OSTALE", .width = 6030, .height = 1530, .kind = WindowKind::Tool, .fixedSize = true, .place = QPoint(2760, 3630)})
 {
+    // clang-format off
     OKButton = make<Button>(this, {.name = "OKButton", .place = {240, 120, 3975, 375}, .text = "DEKADNI U BINARNI", .font = arial(12)});
     Command1 = make<Button>(this, {.name = "Command1", .place = {240, 600, 3975, 375}, .text = "DEKADNI U OKTALNI", .font = arial(12)});
     Command2 = make<Button>(this, {.name = "Command2", .place = {240, 1080, 3975, 375}, .text = "DEKADNI U HEKSADECIMALNI", .font = arial(12)});
     Command3 = make<Button>(this, {.name = "Command3", .place = {4440, 120, 1455, 1335}, .text = "NAZAD", .font = arial(12, Bold)});
+    // clang-format on
 
     for (Button* lesson : {OKButton, Command1, Command2})
-        lesson->setFaceColour(menuGreen);
-    Command3->setFaceColour(backRed);
+        lesson->setFaceColour(QColor(128, 255, 128));
+    Command3->setFaceColour(QColor(255, 128, 128));
 
     onClick(OKButton, &Dialog2::OKButton_Click);
     onClick(Command1, &Dialog2::Command1_Click);
@@ -97,10 +97,13 @@ void Dialog2::highlight(Button* opened)
 Form2::Form2()
     : Form({.name = "Form2", .caption = "DEKADNI => BINARNI", .width = 4455, .height = 4980, .kind = WindowKind::Tool, .fixedSize = true})
 {
-    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {120, 120, 4335, 4215}});
-    Command1 = make<Button>(this, {.name = "Command1", .place = {2880, 4560, 1215, 375}, .text = "NAZAD", .font = msSansSerif(8.25, Bold)});
+    const Sheet& division = sheets::binaryDivision();
 
-    showSheet(Picture1, sheets::binaryDivision());
+    // clang-format off
+    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {120, 120, 4335, 4215}, .accessible = title(division), .description = description(division), .picture = picture(division)});
+    Command1 = make<Button>(this, {.name = "Command1", .place = {2880, 4560, 1215, 375}, .text = "NAZAD", .font = msSansSerif(8.25, Bold)});
+    // clang-format on
+
     onClick(Command1, &Form2::Command1_Click);
     setTabOrder({Picture1, Command1});
 }
@@ -111,11 +114,14 @@ void Form2::Command1_Click() { hide(); }
 Dialog3::Dialog3()
     : Form({.name = "Dialog3", .caption = "   DEKADNI U OKTALNI", .width = 3375, .height = 3765, .kind = WindowKind::Tool, .fixedSize = true, .place = QPoint(2760, 3630)})
 {
+    const Sheet& division = sheets::octalDivision();
+
+    // clang-format off
     OKButton = make<Button>(this, {.name = "OKButton", .place = {2280, 3000, 975, 615}, .text = "NAZAD"});
-    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {240, 120, 3015, 2775}});
+    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {240, 120, 3015, 2775}, .accessible = title(division), .description = description(division), .picture = picture(division)});
+    // clang-format on
 
     OKButton->setPictures(pointingHand());
-    showSheet(Picture1, sheets::octalDivision());
     onClick(OKButton, &Dialog3::OKButton_Click);
     setTabOrder({OKButton, Picture1});
 }
@@ -126,12 +132,15 @@ void Dialog3::OKButton_Click() { hide(); }
 Dialog4::Dialog4()
     : Form({.name = "Dialog4", .caption = "   DEKADNI U HEKSADECIMALNI", .width = 6030, .height = 4575, .kind = WindowKind::Tool, .fixedSize = true, .place = QPoint(2760, 3630)})
 {
+    const Sheet& division = sheets::hexadecimalDivision();
+
+    // clang-format off
     OKButton = make<Button>(this, {.name = "OKButton", .place = {3840, 120, 1815, 855}, .text = "NAZAD", .font = arial(12, Bold)});
-    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {120, 120, 3615, 4335}});
+    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {120, 120, 3615, 4335}, .accessible = title(division), .description = description(division), .picture = picture(division)});
     Label1 = make<Label>(this, {.name = "Label1", .place = {3840, 1920, 2055, 1575}, .text = "Nadam se da ste naučili nešto korisno i da Vam se program dopao :-)", .font = arial(12, Bold), .visible = false});
+    // clang-format on
 
     OKButton->setPictures(pointingHand());
-    showSheet(Picture1, sheets::hexadecimalDivision());
     onClick(OKButton, &Dialog4::OKButton_Click);
     onGotFocus(OKButton, &Dialog4::OKButton_GotFocus);
     setTabOrder({OKButton, Picture1});

@@ -69,6 +69,8 @@ form::Picture picture(const Sheet& sheet)
             }};
 }
 
+QString title(const Sheet& sheet) { return QString::fromStdString(sheet.title); }
+
 QString description(const Sheet& sheet) { return QString::fromStdString(spoken(sheet)); }
 
 form::Picture pointingHand()
@@ -90,10 +92,8 @@ form::Picture programIcon()
 {
     return {QSizeF(36, 18), [](QPainter& painter, const QRectF& rect) {
                 // Kept twice as wide as high inside whatever rectangle it is given.
-                QSizeF size(36, 18);
-                size.scale(rect.size(), Qt::KeepAspectRatio);
-                QRectF card(QPointF(), size);
-                card.moveCenter(rect.center());
+                const QSizeF size = QSizeF(36, 18).scaled(rect.size(), Qt::KeepAspectRatio);
+                const QRectF card(rect.center() - QPointF(size.width(), size.height()) / 2, size);
                 painter.save();
                 painter.fillRect(card, QColor(192, 192, 192));
                 QFont font = form::arial(8, form::Bold);

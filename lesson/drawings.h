@@ -13,6 +13,8 @@ namespace lirof {
 form::Picture picture(const Sheet& sheet);
 // The sheet laid out with the fonts it is drawn in, in pixels of its natural size.
 Layout layOutWithFonts(const Sheet& sheet);
+// What the sheet shows, for the accessible name of its panel.
+QString title(const Sheet& sheet);
 // The sheet in words, for the accessible description of its panel.
 QString description(const Sheet& sheet);
 

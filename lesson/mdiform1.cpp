@@ -1,3 +1,4 @@
+#include "drawings.h"
 #include "panels.h"
 #include "program.h"
 #include "sheets.h"
@@ -10,18 +11,20 @@ using namespace form;
 MDIForm1::MDIForm1()
     : Form({.name = "MDIForm1", .caption = "binarni => dekadni", .width = 6945, .height = 2775, .place = QPoint(1995, 3450)})
 {
+    const Sheet& example = sheets::binaryExample();
+
     // Both panels lie along the top edge, as wide as the window; the workspace shows below them.
-    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {0, 0, 6945, 2055}, .background = buttonFace()});
+    // clang-format off
+    Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {0, 0, 6945, 2055}, .accessible = title(example), .description = description(example), .background = buttonFace(), .picture = picture(example)});
     Command1 = make<Button>(Picture1, {.name = "Command1", .place = {5400, 1200, 1335, 495}, .text = "NAZAD"});
     Picture2 = make<PicturePanel>(this, {.name = "Picture2", .place = {0, 2055, 6945, 735}, .accessible = "Cifre binarnog sistema", .background = buttonFace()});
-    Label1 = make<Label>(Picture2, {.name = "Label1", .place = {0, 0, 3015, 495}, .text = "Kombinacije unutar jedne cifre su:       0     1 ", .font = msSansSerif(8.25, Bold), .foreground = QColor(255, 0, 0)});
+    Label1 = make<Label>(Picture2, {.name = "Label1", .place = {0, 0, 3015, 495}, .text = "Kombinacije unutar jedne cifre su:       0     1 ", .font = msSansSerif(8.25, Bold), .foreground = QColor(255, 0, 0), .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    // clang-format on
 
     QPalette workspace = palette();
     workspace.setColor(QPalette::Window, applicationWorkspace());
     setPalette(workspace);
     setAutoFillBackground(true);
-    showSheet(Picture1, sheets::binaryExample());
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     onClick(Command1, &MDIForm1::Command1_Click);
     setTabOrder({Picture1, Command1});

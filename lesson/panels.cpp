@@ -1,7 +1,5 @@
 #include "panels.h"
 
-#include "drawings.h"
-
 #include <QApplication>
 #include <QPalette>
 #include <QStylePainter>
@@ -37,13 +35,6 @@ void ExamplePanel::focusOutEvent(QFocusEvent* event)
 {
     form::PicturePanel::focusOutEvent(event);
     update();
-}
-
-void showSheet(form::PicturePanel* panel, const Sheet& sheet)
-{
-    panel->setPicture(picture(sheet));
-    panel->setAccessibleName(QString::fromStdString(sheet.title));
-    panel->setAccessibleDescription(description(sheet));
 }
 
 } // namespace lirof

@@ -3,7 +3,6 @@
 // What the lesson windows share: system colours and a panel that shows a worked example.
 
 #include "controls.h"
-#include "notation.h"
 
 #include <QColor>
 
@@ -25,8 +24,5 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
-
-// Puts the sheet's picture on the panel and states its lines in words for screen readers.
-void showSheet(form::PicturePanel* panel, const Sheet& sheet);
 
 } // namespace lirof

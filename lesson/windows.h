@@ -13,26 +13,27 @@ class Form1 : public form::Form {
 public:
     Form1();
 
-    form::PicturePanel* Picture1;
-    form::Label* Label1;
-    form::Label* Label2;
-    form::Label* Label3;
-    form::PicturePanel* Picture2;
-    form::Label* Label4;
-    form::Button* Command1;
-    form::Button* Command2;
-    form::Button* Command3;
-    form::Button* Command4;
-    form::Button* Command5;
-    form::Label* Label5;
-
-private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+
+private:
     void highlight(form::Button* opened);
+
+    form::PicturePanel* Picture1; // the general formula
+    form::Label* Label1;          // what the formula is
+    form::Label* Label2;          // how to read it
+    form::Label* Label3;          // check it on a decimal number
+    form::PicturePanel* Picture2; // the check of 124
+    form::Label* Label4;          // other systems alike
+    form::Button* Command1;       // binarni u dekadni
+    form::Button* Command2;       // oktalni u dekadni
+    form::Button* Command3;       // hexadecimalni u dekadni
+    form::Button* Command4;       // the menu out of decimal
+    form::Button* Command5;       // NE ZANIMA ME: the end
+    form::Label* Label5;          // who prepared the lesson
 };
 
 // Binary into decimal.
@@ -41,17 +42,17 @@ class MDIForm1 : public form::Form {
 public:
     MDIForm1();
 
-    // Null until built: the window resizes itself before its controls exist.
-    form::PicturePanel* Picture1 = nullptr;
-    form::Button* Command1 = nullptr;
-    form::PicturePanel* Picture2 = nullptr;
-    form::Label* Label1 = nullptr;
+    void Command1_Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Command1_Click();
+    // Null until built: the window resizes itself before its controls exist.
+    form::PicturePanel* Picture1 = nullptr; // the worked example, along the top
+    form::Button* Command1 = nullptr;       // NAZAD
+    form::PicturePanel* Picture2 = nullptr; // the strip below it
+    form::Label* Label1 = nullptr;          // the binary digits
 };
 
 // Octal into decimal.
@@ -60,12 +61,12 @@ class Dialog : public form::Form {
 public:
     Dialog();
 
-    form::Button* OKButton;
-    form::PicturePanel* Picture1;
-    form::Label* Label1;
+    void OKButton_Click();
 
 private:
-    void OKButton_Click();
+    form::Button* OKButton;       // NAZAD
+    form::PicturePanel* Picture1; // the worked example
+    form::Label* Label1;          // the octal digits
 };
 
 // Hexadecimal into decimal.
@@ -74,12 +75,12 @@ class Dialog1 : public form::Form {
 public:
     Dialog1();
 
-    form::Button* OKButton;
-    form::PicturePanel* Picture1;
-    form::Label* Label1;
+    void OKButton_Click();
 
 private:
-    void OKButton_Click();
+    form::Button* OKButton;       // NAZAD
+    form::PicturePanel* Picture1; // the worked example
+    form::Label* Label1;          // the hexadecimal digits
 };
 
 // The menu out of decimal.
@@ -88,17 +89,18 @@ class Dialog2 : public form::Form {
 public:
     Dialog2();
 
-    form::Button* OKButton;
-    form::Button* Command1;
-    form::Button* Command2;
-    form::Button* Command3;
-
-private:
     void OKButton_Click();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+
+private:
     void highlight(form::Button* opened);
+
+    form::Button* OKButton; // DEKADNI U BINARNI
+    form::Button* Command1; // DEKADNI U OKTALNI
+    form::Button* Command2; // DEKADNI U HEKSADECIMALNI
+    form::Button* Command3; // NAZAD
 };
 
 // Decimal into binary.
@@ -107,11 +109,11 @@ class Form2 : public form::Form {
 public:
     Form2();
 
-    form::PicturePanel* Picture1;
-    form::Button* Command1;
+    void Command1_Click();
 
 private:
-    void Command1_Click();
+    form::PicturePanel* Picture1; // the worked division
+    form::Button* Command1;       // NAZAD
 };
 
 // Decimal into octal.
@@ -120,11 +122,11 @@ class Dialog3 : public form::Form {
 public:
     Dialog3();
 
-    form::Button* OKButton;
-    form::PicturePanel* Picture1;
+    void OKButton_Click();
 
 private:
-    void OKButton_Click();
+    form::Button* OKButton;       // NAZAD
+    form::PicturePanel* Picture1; // the worked division
 };
 
 // Decimal into hexadecimal; its label is the lesson's closing message.
@@ -133,13 +135,13 @@ class Dialog4 : public form::Form {
 public:
     Dialog4();
 
-    form::Button* OKButton;
-    form::PicturePanel* Picture1;
-    form::Label* Label1;
-
-private:
     void OKButton_Click();
     void OKButton_GotFocus();
+
+private:
+    form::Button* OKButton;       // NAZAD
+    form::PicturePanel* Picture1; // the worked division
+    form::Label* Label1;          // the closing message
 };
 
 } // namespace lirof

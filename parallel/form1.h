@@ -12,12 +12,13 @@ public:
 
     void Command1_Click(); // UNOS
 
-    form::Image* Image1;
-    form::PicturePanel* Picture1;
-    form::Button* Command1;
-    form::Label* Label2;
-    form::Label* Label1;
-    form::Label* Label3;
+private:
+    form::Image* Image1;          // the credit line
+    form::PicturePanel* Picture1; // a banded resistor
+    form::Button* Command1;       // UNOS: asks for the resistances
+    form::Label* Label2;          // the heading of the total, shown once a run ends well
+    form::Label* Label1;          // the total resistance
+    form::Label* Label3;          // how to use the program
 };
 
 } // namespace wembro

@@ -20,8 +20,8 @@ inline constexpr std::array<int, 3> seriesLengths{5, 10, 20};
 struct SeriesSettings {
     std::uint32_t number = 1; // 1 to largestSeriesNumber
     Level level = Level::Easy;
-    int length = 10;                 // one of seriesLengths
-    std::bitset<topicCount> topics;  // indexed by Topic; at least one
+    int length = 10;                // one of seriesLengths
+    std::bitset<topicCount> topics; // indexed by Topic; at least one
     friend bool operator==(const SeriesSettings&, const SeriesSettings&) = default;
 };
 
@@ -49,21 +49,19 @@ form::Outcome<std::uint32_t> chooseSeriesNumber(std::string_view typed, std::uin
 class SeriesRandom {
 public:
     explicit SeriesRandom(std::uint64_t seed)
-        : state_(seed)
-    {
-    }
+        : state_(seed) {}
     std::uint64_t next();
-    int below(int count);            // 0 to count - 1
-    int between(int low, int high);  // both included
+    int below(int count);           // 0 to count - 1
+    int between(int low, int high); // both included
 
 private:
     std::uint64_t state_;
 };
 
 struct Summary {
-    std::string total;                // "Tačnih odgovora: 7 od 10"
-    std::vector<std::string> topics;  // "Paralelna veza: 2 od 3", for each topic of the pass
-    std::vector<std::string> missed;  // "4. Pretvorite binarni broj 1011 u dekadni. Tačan odgovor: 11"
+    std::string total;               // "Tačnih odgovora: 7 od 10"
+    std::vector<std::string> topics; // "Paralelna veza: 2 od 3", for each topic of the pass
+    std::vector<std::string> missed; // "4. Pretvorite binarni broj 1011 u dekadni. Tačan odgovor: 11"
 };
 
 // One pass through a series (or through its missed tasks): which task is shown, the verdicts,

@@ -18,10 +18,12 @@ enum class Topic { ColoursToValue, ValueToColours, Parallel, Kirchhoff, Binary, 
 inline constexpr int topicCount = 7;
 // In the order of the start window's check boxes; the teacher's listing numbers them from 1.
 inline constexpr std::array<const char*, topicCount> topicNames{
-    "Boje u vrijednost", "Vrijednost u boje",     "Paralelna veza",         "Kirchhoffova pravila",
-    "Binarni brojevi",   "Oktalni brojevi", "Heksadecimalni brojevi",
+    "Boje u vrijednost", "Vrijednost u boje", "Paralelna veza",         "Kirchhoffova pravila",
+    "Binarni brojevi",   "Oktalni brojevi",   "Heksadecimalni brojevi",
 };
-inline const char* topicName(Topic topic) { return topicNames[static_cast<int>(topic)]; }
+inline const char* topicName(Topic topic) {
+    return topicNames[static_cast<int>(topic)];
+}
 
 // ---------------------------------------------------------------------------------------------
 // What a task gives, before it is written out.
@@ -72,17 +74,17 @@ struct PickList {
 
 struct AnswerField {
     FieldKind kind = FieldKind::Value;
-    std::string label;      // before the box: "R =", "I₁ =", "Dekadni broj:", "Tolerancija:"
-    Unit unit;              // Value: after the box; a bare number is read in it
-    int base = 10;          // Digits
+    std::string label;           // before the box: "R =", "I₁ =", "Dekadni broj:", "Tolerancija:"
+    Unit unit;                   // Value: after the box; a bare number is read in it
+    int base = 10;               // Digits
     std::vector<PickList> lists; // Tolerance and Bands: the lists to pick from, in order
 
     // What the answer is held against.
-    double value = 0;       // Value: the exact value in base units; Bands: the coded ohms
-    double allowance = 0;   // Value: how far off a right answer may be (the two-decimal rounding)
-    std::string digits;     // Digits: in capitals, without leading zeros
-    BandPicks picks;        // Tolerance: picks.tolerance; Bands: all four
-    std::string rightText;  // the right answer to this field: "3,33 A", "1011", "5 %", the four colours
+    double value = 0;      // Value: the exact value in base units; Bands: the coded ohms
+    double allowance = 0;  // Value: how far off a right answer may be (the two-decimal rounding)
+    std::string digits;    // Digits: in capitals, without leading zeros
+    BandPicks picks;       // Tolerance: picks.tolerance; Bands: all four
+    std::string rightText; // the right answer to this field: "3,33 A", "1011", "5 %", the four colours
 };
 
 // A line of the worked solution. Steps are the divisions of a chain: the lesson sets them
@@ -97,10 +99,10 @@ struct WorkedLine {
 struct Task {
     Topic topic = Topic::Binary;
     Given given;
-    std::string sentence;              // one plain sentence stating every number
+    std::string sentence; // one plain sentence stating every number
     std::vector<AnswerField> fields;
-    std::optional<BandPicks> drawn;    // the resistor to draw with the sentence (colours to value)
-    std::string rightAnswer;           // "I₁ = 3 A, I₂ = 2 A, I = 5 A"
+    std::optional<BandPicks> drawn; // the resistor to draw with the sentence (colours to value)
+    std::string rightAnswer;        // "I₁ = 3 A, I₂ = 2 A, I = 5 A"
     std::vector<WorkedLine> working;
 };
 

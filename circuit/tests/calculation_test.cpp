@@ -35,53 +35,51 @@ const Case cases[] = {
     {"small total shows no stray digit", "79", "578", "-616", "0.007", "0.136", "-0.129", "9369.6"},
 };
 
-TEST(Calculation, ShownTextsOfTheCircuit)
-{
+TEST(Calculation, ShownTextsOfTheCircuit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guards);
-        const Calculation result = calculate(c.u, c.r1, c.r2);
-        EXPECT_EQ(result.refusal, Refusal::None);
-        EXPECT_EQ(result.totalCurrent, c.i);
-        EXPECT_EQ(result.current1, c.i1);
-        EXPECT_EQ(result.current2, c.i2);
-        EXPECT_EQ(result.totalResistance, c.r);
+        const form::Outcome<Calculation> result = calculate(c.u, c.r1, c.r2);
+        ASSERT_FALSE(result.refused()) << result.refusal().message;
+        EXPECT_EQ(result->totalCurrent, c.i);
+        EXPECT_EQ(result->current1, c.i1);
+        EXPECT_EQ(result->current2, c.i2);
+        EXPECT_EQ(result->totalResistance, c.r);
     }
 }
 
-TEST(Calculation, RefusesDivisionByZeroAndNumbersTooLarge)
-{
+TEST(Calculation, RefusesDivisionByZeroAndNumbersTooLarge) {
     const struct {
         const char* guards;
         const char* u;
         const char* r1;
         const char* r2;
-        Refusal refusal;
+        const form::Refusal& refusal;
     } refusals[] = {
-        {"R1 zero", "10", "0", "5", Refusal::ZeroResistance},
-        {"R2 zero", "10", "5", "0", Refusal::ZeroResistance},
-        {"all empty: zero over zero", "", "", "", Refusal::ZeroResistance},
-        {"non-numeric resistance", "10", "abc", "5", Refusal::ZeroResistance},
-        {"negative zero", "10", "-0", "5", Refusal::ZeroResistance},
-        {"resistances cancel", "10", "4", "-4", Refusal::ZeroResistance},
-        {"typed number beyond double", "1e400", "1", "1", Refusal::NumberTooLarge},
-        {"too large wins over a zero read later", "1", "1e400", "0", Refusal::NumberTooLarge},
-        {"voltage times scale overflows", "1e308", "1", "1", Refusal::NumberTooLarge},
-        {"branch current overflows", "1e300", "1e-300", "1", Refusal::NumberTooLarge},
-        {"product of resistances overflows", "1", "1e200", "1e200", Refusal::NumberTooLarge},
+        {"R1 zero", "10", "0", "5", zeroResistance},
+        {"R2 zero", "10", "5", "0", zeroResistance},
+        {"all empty: zero over zero", "", "", "", zeroResistance},
+        {"non-numeric resistance", "10", "abc", "5", zeroResistance},
+        {"negative zero", "10", "-0", "5", zeroResistance},
+        {"resistances cancel", "10", "4", "-4", zeroResistance},
+        {"typed number beyond double", "1e400", "1", "1", numberTooLarge},
+        {"too large wins over a zero read later", "1", "1e400", "0", numberTooLarge},
+        {"voltage times scale overflows", "1e308", "1", "1", numberTooLarge},
+        {"branch current overflows", "1e300", "1e-300", "1", numberTooLarge},
+        {"product of resistances overflows", "1", "1e200", "1e200", numberTooLarge},
     };
     for (const auto& c : refusals) {
         SCOPED_TRACE(c.guards);
-        const Calculation result = calculate(c.u, c.r1, c.r2);
-        EXPECT_EQ(result.refusal, c.refusal);
-        EXPECT_TRUE(result.totalCurrent.empty() && result.totalResistance.empty());
+        // A refusal holds no result texts at all, so none can be shown.
+        const form::Outcome<Calculation> result = calculate(c.u, c.r1, c.r2);
+        ASSERT_TRUE(result.refused());
+        EXPECT_EQ(result.refusal(), c.refusal);
     }
-    EXPECT_EQ(refusalMessage(Refusal::ZeroResistance),
+    EXPECT_EQ(zeroResistance.message,
               "Otpori R1 i R2 moraju biti različiti od nule, a njihov zbir ne smije biti nula.");
-    EXPECT_EQ(refusalMessage(Refusal::NumberTooLarge), "Uneseni broj je prevelik.");
+    EXPECT_EQ(numberTooLarge.message, "Uneseni broj je prevelik.");
 }
 
-TEST(Calculation, CompensatedFloorOnlyMendsRepresentationError)
-{
+TEST(Calculation, CompensatedFloorOnlyMendsRepresentationError) {
     EXPECT_EQ(compensatedFloor(1000 * 2.01), 2010);
     EXPECT_EQ(compensatedFloor(3333.3333333333335), 3333);
     EXPECT_EQ(compensatedFloor(-333.3333333333333), -334);
@@ -89,14 +87,13 @@ TEST(Calculation, CompensatedFloorOnlyMendsRepresentationError)
     EXPECT_EQ(compensatedFloor(-0.0001), -1);
 }
 
-TEST(Calculation, ShownTextNeverChangesTheSize)
-{
+TEST(Calculation, ShownTextNeverChangesTheSize) {
     const struct {
         double value;
         const char* shown;
     } texts[] = {
         {666.666, "666.66"}, {123456.7, "123456"}, {-12345.6, "-12345"}, {99999000, "1E+8"},
-        {-1234567, "-1E+6"}, {1.5e15, "2E+15"}, {2.7e300, "3E+300"}, {0.001, "0.001"},
+        {-1234567, "-1E+6"}, {1.5e15, "2E+15"},    {2.7e300, "3E+300"},  {0.001, "0.001"},
     };
     for (const auto& t : texts)
         EXPECT_EQ(shownText(t.value, 6), t.shown) << t.value;

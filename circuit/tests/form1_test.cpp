@@ -9,6 +9,7 @@
 using namespace tavelo;
 using form::isShown;
 using form::testing::click;
+using form::testing::find;
 using form::testing::ScriptedDialogs;
 
 namespace {
@@ -21,111 +22,107 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&window)); }
 
-    void type(form::TextBox* box, const QString& text)
-    {
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
+    form::TextBox* box(const char* name) const { return find<form::TextBox>(window, name); }
+    form::Button* button(const char* name) const { return find<form::Button>(window, name); }
+    form::Image* image(const char* name) const { return find<form::Image>(window, name); }
+
+    void type(form::TextBox* input, const QString& text) {
+        input->selectAll();
+        QTest::keyClick(input, Qt::Key_Delete);
+        QTest::keyClicks(input, text);
     }
-    void calculate(const QString& u, const QString& r1, const QString& r2)
-    {
-        type(window.Text1, u);
-        type(window.Text2, r1);
-        type(window.Text3, r2);
-        click(window.Command1);
+    void calculate(const QString& u, const QString& r1, const QString& r2) {
+        type(box("Text1"), u);
+        type(box("Text2"), r1);
+        type(box("Text3"), r2);
+        click(button("Command1"));
     }
-    QStringList results() const
-    {
-        return {window.Text4->text(), window.Text5->text(), window.Text6->text(), window.Text7->text()};
+    QStringList results() const {
+        return {box("Text4")->text(), box("Text5")->text(), box("Text6")->text(), box("Text7")->text()};
     }
-    bool resultsShown() const
-    {
-        const bool all = isShown(window.Text4) && isShown(window.Text5) && isShown(window.Text6) && isShown(window.Text7);
-        const bool none = !isShown(window.Text4) && !isShown(window.Text5) && !isShown(window.Text6) && !isShown(window.Text7);
+    bool resultsShown() const {
+        const auto shown = [this](const char* name) { return isShown(box(name)); };
+        const bool all = shown("Text4") && shown("Text5") && shown("Text6") && shown("Text7");
+        const bool none = !shown("Text4") && !shown("Text5") && !shown("Text6") && !shown("Text7");
         EXPECT_TRUE(all || none) << "the four result boxes are shown or hidden together";
         return all;
     }
-    bool switchClosed() const
-    {
-        EXPECT_NE(isShown(window.Image1), isShown(window.Image2)) << "exactly one circuit drawing is shown";
-        return isShown(window.Image2);
+    bool switchClosed() const {
+        EXPECT_NE(isShown(image("Image1")), isShown(image("Image2")))
+            << "exactly one circuit drawing is shown";
+        return isShown(image("Image2"));
     }
 };
 
-TEST_F(CircuitWindow, StartsInTheInputStateWithFocusInTheVoltage)
-{
+TEST_F(CircuitWindow, StartsInTheInputStateWithFocusInTheVoltage) {
     EXPECT_EQ(window.windowTitle(), "Paralelna veza otpornika - Rizezadidi pravila");
     EXPECT_EQ(window.size(), QSize(540, 414));
-    EXPECT_EQ(window.Text1->geometry(), QRect(424, 24, 65, 25));
-    EXPECT_EQ(window.Frame1->title(), "Podaci");
+    EXPECT_EQ(box("Text1")->geometry(), QRect(424, 24, 65, 25));
+    EXPECT_EQ(find<form::Frame>(window, "Frame1")->title(), "Podaci");
     EXPECT_FALSE(switchClosed());
     EXPECT_FALSE(resultsShown());
-    EXPECT_TRUE(window.Text1->hasFocus());
+    EXPECT_TRUE(box("Text1")->hasFocus());
     QTest::keyClick(&window, Qt::Key_Tab);
     QTest::keyClick(&window, Qt::Key_Tab);
     QTest::keyClick(&window, Qt::Key_Tab);
-    EXPECT_TRUE(window.Command1->hasFocus()) << "tab order Text1, Text2, Text3, Command1";
+    EXPECT_TRUE(button("Command1")->hasFocus()) << "tab order Text1, Text2, Text3, Command1";
 
-    type(window.Text1, "123456789");
-    EXPECT_EQ(window.Text1->text(), "123456789") << "no typing limit before the first calculation";
+    type(box("Text1"), "123456789");
+    EXPECT_EQ(box("Text1")->text(), "123456789") << "no typing limit before the first calculation";
 }
 
-TEST_F(CircuitWindow, CalculationShowsTheResultsAndClosesTheSwitch)
-{
+TEST_F(CircuitWindow, CalculationShowsTheResultsAndClosesTheSwitch) {
     calculate("10", "3", "7");
     EXPECT_TRUE(switchClosed());
     EXPECT_TRUE(resultsShown());
     EXPECT_EQ(results(), (QStringList{"4.761", "3.333", "1.428", "2.1"}));
 
     // A repeat recomputes from the boxes, and long texts are cut to six characters.
-    window.Text1->setText("1000");
-    window.Text2->setText("3");
-    window.Text3->setText("3");
-    click(window.Command1);
+    box("Text1")->setText("1000");
+    box("Text2")->setText("3");
+    box("Text3")->setText("3");
+    click(button("Command1"));
     EXPECT_EQ(results(), (QStringList{"666.66", "333.33", "333.33", "1.5"}));
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-TEST_F(CircuitWindow, TypingLimitStaysAfterResetAndResetRestoresTheInputState)
-{
+TEST_F(CircuitWindow, TypingLimitStaysAfterResetAndResetRestoresTheInputState) {
     calculate("9", "1000", "3000");
     EXPECT_EQ(results(), (QStringList{"0.012", "0.009", "0.003", "750"}));
-    window.Text2->setFocus();
-    QTest::keyClicks(window.Text2, "99");
-    EXPECT_EQ(window.Text2->text(), "10009") << "a sixth character is refused";
-    type(window.Text1, "1234567");
-    EXPECT_EQ(window.Text1->text(), "12345");
+    box("Text2")->setFocus();
+    QTest::keyClicks(box("Text2"), "99");
+    EXPECT_EQ(box("Text2")->text(), "10009") << "a sixth character is refused";
+    type(box("Text1"), "1234567");
+    EXPECT_EQ(box("Text1")->text(), "12345");
 
-    click(window.Command2);
-    EXPECT_EQ(window.Text1->text(), "");
-    EXPECT_EQ(window.Text2->text(), "");
-    EXPECT_EQ(window.Text3->text(), "");
+    click(button("Command2"));
+    EXPECT_EQ(box("Text1")->text(), "");
+    EXPECT_EQ(box("Text2")->text(), "");
+    EXPECT_EQ(box("Text3")->text(), "");
     EXPECT_FALSE(resultsShown());
     EXPECT_FALSE(switchClosed());
-    EXPECT_TRUE(window.Text1->hasFocus());
-    QTest::keyClicks(window.Text1, "1234567");
-    EXPECT_EQ(window.Text1->text(), "12345") << "reset keeps the limit";
+    EXPECT_TRUE(box("Text1")->hasFocus());
+    QTest::keyClicks(box("Text1"), "1234567");
+    EXPECT_EQ(box("Text1")->text(), "12345") << "reset keeps the limit";
 }
 
-TEST_F(CircuitWindow, HugeResultsKeepTheirSizeInSixCharacters)
-{
+TEST_F(CircuitWindow, HugeResultsKeepTheirSizeInSixCharacters) {
     calculate("99999", ".001", "1");
     EXPECT_EQ(results(), (QStringList{"1E+8", "1E+8", "99999", "0"}));
 }
 
-TEST_F(CircuitWindow, RefusalsStopTheCalculationWithAMessageAndTheProgramGoesOn)
-{
+TEST_F(CircuitWindow, RefusalsStopTheCalculationWithAMessageAndTheProgramGoesOn) {
     const QString zero = "Otpori R1 i R2 moraju biti različiti od nule, a njihov zbir ne smije biti nula.";
     const QString tooLarge = "Uneseni broj je prevelik.";
 
-    click(window.Command1); // all three empty: zero over zero
+    click(button("Command1")); // all three empty: zero over zero
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, "greska");
     EXPECT_EQ(dialogs.boxes[0].text, zero);
     EXPECT_TRUE(switchClosed()) << "the switch closes before the numbers are read";
     EXPECT_FALSE(resultsShown());
-    QTest::keyClicks(window.Text1, "1234567");
-    EXPECT_EQ(window.Text1->text(), "12345") << "the limits are set before the failure";
+    QTest::keyClicks(box("Text1"), "1234567");
+    EXPECT_EQ(box("Text1")->text(), "12345") << "the limits are set before the failure";
 
     calculate("10", "4", "6");
     const QStringList before = results();
@@ -135,8 +132,8 @@ TEST_F(CircuitWindow, RefusalsStopTheCalculationWithAMessageAndTheProgramGoesOn)
         const char* r2;
         const QString& message;
     } refused[] = {
-        {"10", "0", "5", zero}, {"10", "5", "", zero}, {"10", "4", "-4", zero}, {"10", "x", "5", zero},
-        {"1e400", "1", "1", tooLarge}, {"1", "1", "1e400", tooLarge},
+        {"10", "0", "5", zero}, {"10", "5", "", zero},         {"10", "4", "-4", zero},
+        {"10", "x", "5", zero}, {"1e400", "1", "1", tooLarge}, {"1", "1", "1e400", tooLarge},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(std::string(r.u) + " " + r.r1 + " " + r.r2);
@@ -153,10 +150,9 @@ TEST_F(CircuitWindow, RefusalsStopTheCalculationWithAMessageAndTheProgramGoesOn)
     EXPECT_EQ(results(), (QStringList{"4.761", "3.333", "1.428", "2.1"}));
 }
 
-TEST_F(CircuitWindow, ExitEndsTheProgramAtOnce)
-{
+TEST_F(CircuitWindow, ExitEndsTheProgramAtOnce) {
     calculate("10", "3", "7");
-    click(window.Command3);
+    click(button("Command3"));
     EXPECT_TRUE(program.ended());
     EXPECT_TRUE(dialogs.boxes.empty()) << "no question asked";
 }

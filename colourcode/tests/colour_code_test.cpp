@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 using namespace vovezuzod;
@@ -16,7 +17,20 @@ inline void PrintTo(const Bands& bands, std::ostream* out)
 }
 } // namespace vovezuzod
 
+namespace form {
+inline void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << '"' << refusal.message << "\" under \"" << refusal.title << '"';
+}
+} // namespace form
+
 namespace {
+
+// The refusal of an answer; none when it is a result.
+template <class T> std::optional<form::Refusal> refusalOf(const form::Outcome<T>& outcome)
+{
+    return outcome.refused() ? std::optional(outcome.refusal()) : std::nullopt;
+}
 
 // Band-3 rows by name, so the cases read like the colours a pupil picks.
 enum Row { crna, smeda, crvena, narandzasta, zuta, zelena, plava, ljubicasta, siva, bijela, zlatna, srebrna };
@@ -90,8 +104,8 @@ TEST(BandsToValue, ShownNumberIsInTheChosenUnit)
 
 TEST(BandsToValue, ValuesBeyondTheCodeAreRefused)
 {
-    EXPECT_EQ(readBands(32767, 9, 1, 5), std::nullopt) << "16-bit overflow of the two-digit number";
-    EXPECT_EQ(readBands(9, 9, 1e308, 5), std::nullopt) << "floating-point overflow";
+    EXPECT_EQ(refusalOf(readBands(32767, 9, 1, 5)), noSuchResistor) << "16-bit overflow of the two-digit number";
+    EXPECT_EQ(refusalOf(readBands(9, 9, 1e308, 5)), noSuchResistor) << "floating-point overflow";
 }
 
 struct ValueCase {
@@ -133,8 +147,8 @@ TEST(ValueToBands, TypedValuesGiveTheirBands)
     };
     for (const ValueCase& c : cases) {
         const auto result = bandsForValue(c.typed, c.unit);
-        ASSERT_TRUE(std::holds_alternative<Bands>(result)) << c.typed;
-        EXPECT_EQ(std::get<Bands>(result), c.bands) << c.typed << " unit " << c.unit;
+        ASSERT_TRUE(result) << c.typed;
+        EXPECT_EQ(*result, c.bands) << c.typed << " unit " << c.unit;
     }
 }
 
@@ -146,9 +160,9 @@ TEST(ValueToBands, ValuesNoCodeCanStateAreRefused)
         {"1e-400", 0, {}},      {"1e99999999", 0, {}}, {"1e-9999999", 2, {}},
     };
     for (const ValueCase& c : cases)
-        EXPECT_EQ(bandsForValue(c.typed, c.unit), (std::variant<Bands, Refusal>(Refusal::NoSuchCode))) << c.typed;
-    EXPECT_EQ(bandsForValue("4.7", -1), (std::variant<Bands, Refusal>(Refusal::NoUnit)));
-    EXPECT_EQ(bandsForValue("", -1), (std::variant<Bands, Refusal>(Refusal::NoUnit)));
+        EXPECT_EQ(refusalOf(bandsForValue(c.typed, c.unit)), noSuchResistor) << c.typed;
+    EXPECT_EQ(refusalOf(bandsForValue("4.7", -1)), noUnitChosen);
+    EXPECT_EQ(refusalOf(bandsForValue("", -1)), noUnitChosen);
 }
 
 // Every code of at least 0.1 ohm: its sentence, typed back with its unit, gives bands that
@@ -176,8 +190,8 @@ TEST(RoundTrip, EveryCodeComesBackFromItsSentence)
                 ASSERT_LE(shown.size(), 12u) << sentence; // it fits the text box
 
                 const auto result = bandsForValue(shown, unit);
-                ASSERT_TRUE(std::holds_alternative<Bands>(result)) << sentence;
-                const Bands bands = std::get<Bands>(result);
+                ASSERT_TRUE(result) << sentence;
+                const Bands bands = *result;
                 ASSERT_TRUE(bands.multiplierRow) << sentence;
                 const int backRow = *bands.multiplierRow;
                 const int backExponent = backRow < digitRows ? backRow : (backRow == zlatna ? -1 : -2);

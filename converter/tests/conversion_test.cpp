@@ -19,6 +19,9 @@ std::string blanks(std::string text)
     return shown;
 }
 
+// The printed sum with · for blanks; empty when a wrong digit refused it.
+std::string printedSum(const Expansion& e) { return e.sum ? blanks(*e.sum) : ""; }
+
 struct ExpansionCase {
     const char* guards;
     const char* input;
@@ -57,8 +60,8 @@ TEST(Expansion, TableOfCases)
         SCOPED_TRACE(c.guards);
         const Expansion e = expandDigits(c.input, c.base);
         EXPECT_EQ(e.value, c.value);
-        EXPECT_EQ(e.wrongDigit, c.wrongDigit);
-        EXPECT_EQ(blanks(e.line), c.line);
+        EXPECT_EQ(e.sum.refused(), c.wrongDigit);
+        EXPECT_EQ(printedSum(e), c.line);
     }
 }
 
@@ -66,13 +69,13 @@ TEST(Expansion, SixteenDigitsKeepEveryDigitOfTheSum)
 {
     const Expansion ones = expandDigits(std::string(16, '1'), 2);
     EXPECT_EQ(ones.value, "65535");
-    EXPECT_TRUE(blanks(ones.line).starts_with("·32768··+··16384··+·"));
-    EXPECT_TRUE(blanks(ones.line).ends_with("·1··=··65535·"));
+    EXPECT_TRUE(printedSum(ones).starts_with("·32768··+··16384··+·"));
+    EXPECT_TRUE(printedSum(ones).ends_with("·1··=··65535·"));
 
     const Expansion sevens = expandDigits(std::string(16, '7'), 8);
     EXPECT_EQ(sevens.value, "281474976710655");
-    EXPECT_TRUE(blanks(sevens.line).starts_with("·246290604621824··+·"));
-    EXPECT_TRUE(blanks(sevens.line).ends_with("·7··=··281474976710655·"));
+    EXPECT_TRUE(printedSum(sevens).starts_with("·246290604621824··+·"));
+    EXPECT_TRUE(printedSum(sevens).ends_with("·7··=··281474976710655·"));
 }
 
 TEST(Expansion, TermsCarryDigitPowerAndWeight)
@@ -86,7 +89,21 @@ TEST(Expansion, TermsCarryDigitPowerAndWeight)
     EXPECT_EQ(e.terms[2].digit, 15);
     EXPECT_EQ(e.terms[2].value, 15);
     EXPECT_TRUE(expandDigits("12", 2).terms.empty());
+    EXPECT_EQ(expandDigits("1g", 16).sum.refusal().message,
+              "heksadecimalni brojevi mogu imati cifre: 0123456789ABCDEF");
 }
+
+// Where a division was refused: out of range before dividing, or in its digits after.
+enum class Refusal { None, BeforeDividing, AfterDividing };
+
+Refusal refusalOf(const Divisions& d)
+{
+    if (!d.digits.refused())
+        return Refusal::None;
+    return d.inRange ? Refusal::AfterDividing : Refusal::BeforeDividing;
+}
+
+std::optional<std::string> digitsOf(const Divisions& d) { return d.digits ? std::optional(*d.digits) : std::nullopt; }
 
 struct DivisionCase {
     const char* guards;
@@ -153,8 +170,8 @@ TEST(Divisions, TableOfCases)
         for (const std::string& line : d.lines)
             shown.push_back(blanks(line));
         EXPECT_EQ(shown, c.lines);
-        EXPECT_EQ(d.digits, c.digits);
-        EXPECT_EQ(d.refusal, c.refusal);
+        EXPECT_EQ(digitsOf(d), c.digits);
+        EXPECT_EQ(refusalOf(d), c.refusal);
     }
 }
 
@@ -185,8 +202,8 @@ TEST(Divisions, LimitsOfTheDigits)
         SCOPED_TRACE(c.guards);
         const Divisions d = divideRepeatedly(c.input, c.base);
         EXPECT_EQ(d.lines.size(), c.lineCount);
-        EXPECT_EQ(d.digits, c.digits);
-        EXPECT_EQ(d.refusal, c.digits ? Refusal::None : Refusal::AfterDividing);
+        EXPECT_EQ(digitsOf(d), c.digits);
+        EXPECT_EQ(refusalOf(d), c.digits ? Refusal::None : Refusal::AfterDividing);
     }
     EXPECT_EQ(blanks(divideRepeatedly("1023", 2).lines.front()), "·1023··:·2·=··511··(··1··)");
 }
@@ -217,7 +234,7 @@ TEST(DivisionChain, AnyBaseUpToSixteen)
             EXPECT_EQ(d.quotient * c.base + d.remainder, d.dividend);
         }
         EXPECT_EQ(remainders, c.remainders);
-        EXPECT_EQ(digitsOf(chain), c.digits);
+        EXPECT_EQ(remainderDigits(chain), c.digits);
     }
     EXPECT_THROW(divisionChain(9E99, 16), form::Error);
 }

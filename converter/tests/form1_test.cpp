@@ -33,13 +33,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&window)); }
     void TearDown() override { EXPECT_EQ(program.unhandledFailures(), 0); }
 
-    template <class W> W* get(const char* name)
-    {
-        W* control = form::testing::find<W>(window, name);
-        if (!control)
-            throw std::logic_error(std::string("no control ") + name);
-        return control;
-    }
+    template <class W> W* get(const char* name) { return form::testing::find<W>(window, name); }
     Label* label(const char* name) { return get<Label>(name); }
     Button* button(const char* name) { return get<Button>(name); }
     TextBox* box(const char* name) { return get<TextBox>(name); }

@@ -11,70 +11,63 @@
 
 using namespace wembro;
 using form::isShown;
+using form::testing::find;
+using form::testing::ScriptedDialogs;
 
 namespace {
 
-// Answers the prompts from a script (nullopt is Cancel) and notes what Label1 showed when
-// each prompt came, so every total along the run can be checked.
-class PromptScript final : public form::Dialogs {
+// The prompts answered from a script (nullopt is Cancel), boxes and prompts recorded by
+// ScriptedDialogs; besides, what Label1 showed as each prompt came, so every total along the
+// run can be checked.
+class WatchingDialogs final : public form::Dialogs {
 public:
-    PromptScript(std::deque<std::optional<QString>> answers)
-        : answers_(std::move(answers))
-    {
+    explicit WatchingDialogs(const std::deque<std::optional<QString>>& answers) {
+        for (const std::optional<QString>& answer : answers) {
+            if (answer)
+                script.answer(*answer);
+            else
+                script.cancel();
+        }
     }
-    void watch(Form1& window) { window_ = &window; }
+    void watch(Form1& window) { total_ = find<form::Label>(window, "Label1"); }
 
-    struct Prompt {
-        QString prompt;
-        QString title;
-        QString defaultText;
-        QString totalShown;
-    };
-    std::vector<Prompt> prompts;
-    std::vector<std::pair<QString, QString>> boxes; // text, title
+    ScriptedDialogs script;
+    QStringList totalsAtPrompts;
 
-    void message(const QString& text, const QString& title) override { boxes.emplace_back(text, title); }
-    QString prompt(const QString& prompt, const QString& title, const QString& defaultText) override
-    {
-        prompts.push_back({prompt, title, defaultText, window_->Label1->text()});
-        if (answers_.empty())
-            return {};
-        const std::optional<QString> next = answers_.front();
-        answers_.pop_front();
-        return next.value_or(QString());
+    void message(const QString& text, const QString& title) override { script.message(text, title); }
+    QString prompt(const QString& prompt, const QString& title, const QString& defaultText) override {
+        totalsAtPrompts << total_->text();
+        return script.prompt(prompt, title, defaultText);
     }
 
 private:
-    std::deque<std::optional<QString>> answers_;
-    Form1* window_ = nullptr;
-    form::ScopedDialogs scope_{*this};
+    form::Label* total_ = nullptr;
+    form::ScopedDialogs scope_{*this}; // made after the script's own, so it answers first
 };
 
-QStringList totalsAtPrompts(const PromptScript& script)
-{
-    QStringList totals;
-    for (const auto& prompt : script.prompts)
-        totals << prompt.totalShown;
-    return totals;
+form::Label* label(Form1& window, const char* name) {
+    return find<form::Label>(window, name);
+}
+form::Button* command1(Form1& window) {
+    return find<form::Button>(window, "Command1");
 }
 
-TEST(ParallelWindow, StartState)
-{
+TEST(ParallelWindow, StartState) {
     form::Program program{wembro::program};
     Form1& window = program.start<Form1>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(window.windowTitle(), "paralelni otpornici");
     EXPECT_EQ(window.size(), QSize(225, 234));
-    EXPECT_EQ(window.Command1->text(), "UNOS");
-    EXPECT_TRUE(window.Command1->hasFocus());
-    EXPECT_EQ(window.Label1->text(), "");
-    EXPECT_FALSE(isShown(window.Label2));
-    EXPECT_TRUE(window.Label3->text().startsWith("Mozete unijeti do 10 otpornika, ako vam dojadi kad god unesete 0 "
-                                                 "ili prazan odgovor program ce se zaustaviti."));
+    EXPECT_EQ(command1(window)->text(), "UNOS");
+    EXPECT_TRUE(command1(window)->hasFocus());
+    EXPECT_EQ(label(window, "Label1")->text(), "");
+    EXPECT_FALSE(isShown(label(window, "Label2")));
+    const QString help = label(window, "Label3")->text();
+    EXPECT_TRUE(help.startsWith("Mozete unijeti do 10 otpornika, ako vam dojadi kad god unesete 0 "
+                                "ili prazan odgovor program ce se zaustaviti."));
 }
 
-TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer)
-{
+TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer) {
     const std::optional<QString> cancel;
     const QString ten = "10";
     const struct {
@@ -85,6 +78,7 @@ TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer)
         bool totalShown;
         QString message;
     } runs[] = {
+        // clang-format off
         {"zero answer stops", {"2", "3", "0"}, {"", "2", "1.2"}, "1.2", true},
         {"empty answer stops", {"1", "2", ""}, {"", "1", "0.666666666666667"}, "0.666666666666667", true},
         {"cancel stops", {"3", "3", "3", cancel}, {"", "3", "1.5", "1"}, "1", true},
@@ -94,31 +88,33 @@ TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer)
           "1.11111111111111"},
          "1", true},
         {"first prompt cancelled", {cancel}, {""}, "", true},
-        {"leading numbers, then no number", {"10k", "4,7", "abc"}, {"", "10", "2.85714285714286"}, "2.85714285714286", true},
+        {"leading numbers, then no number", {"10k", "4om", "abc"}, {"", "10", "2.85714285714286"}, "2.85714285714286", true},
+        {"the decimal comma pupils write", {"1,5", "1,5", ""}, {"", "1.5", "0.75"}, "0.75", true},
         {"reciprocals cancel", {"2", "-2", "5"}, {"", "2"}, "2", false,
          "Ukupni otpor se ne može izračunati: zbir recipročnih vrijednosti je nula."},
         {"answer beyond double", {"4", "1e400", "5"}, {"", "4"}, "4", false, "Uneseni broj je prevelik."},
+        // clang-format on
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.guards);
-        PromptScript script(run.answers);
+        WatchingDialogs dialogs(run.answers);
         form::Program program{wembro::program};
         Form1& window = program.start<Form1>();
-        script.watch(window);
+        dialogs.watch(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        form::testing::click(window.Command1);
+        form::testing::click(command1(window));
 
-        EXPECT_EQ(totalsAtPrompts(script), run.totalsAtPrompts);
-        EXPECT_EQ(window.Label1->text(), run.total);
-        EXPECT_EQ(isShown(window.Label2), run.totalShown);
+        EXPECT_EQ(dialogs.totalsAtPrompts, run.totalsAtPrompts);
+        EXPECT_EQ(label(window, "Label1")->text(), run.total);
+        EXPECT_EQ(isShown(label(window, "Label2")), run.totalShown);
         if (run.message.isEmpty()) {
-            EXPECT_TRUE(script.boxes.empty());
+            EXPECT_TRUE(dialogs.script.boxes.empty());
         } else {
-            ASSERT_EQ(script.boxes.size(), 1u);
-            EXPECT_EQ(script.boxes[0].first, run.message);
-            EXPECT_EQ(script.boxes[0].second, "greska");
+            ASSERT_EQ(dialogs.script.boxes.size(), 1u);
+            EXPECT_EQ(dialogs.script.boxes[0].text, run.message);
+            EXPECT_EQ(dialogs.script.boxes[0].title, "greska");
         }
-        for (const auto& prompt : script.prompts) {
+        for (const auto& prompt : dialogs.script.prompts) {
             EXPECT_EQ(prompt.prompt, "otpornost");
             EXPECT_EQ(prompt.title, "Wembro");
             EXPECT_EQ(prompt.defaultText, "");
@@ -128,21 +124,20 @@ TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer)
     }
 }
 
-TEST(ParallelWindow, NewRunKeepsThePreviousTotalUntilItsFirstValue)
-{
-    PromptScript script({"2", "-2", "6", "3", "0", "4", std::nullopt});
+TEST(ParallelWindow, NewRunKeepsThePreviousTotalUntilItsFirstValue) {
+    WatchingDialogs dialogs({"2", "-2", "6", "3", "0", "4", std::nullopt});
     form::Program program{wembro::program};
     Form1& window = program.start<Form1>();
-    script.watch(window);
-    form::testing::click(window.Command1); // stops at the zero sum
-    EXPECT_FALSE(isShown(window.Label2));
-    form::testing::click(window.Command1); // 6, 3, 0
-    EXPECT_EQ(window.Label1->text(), "2");
-    EXPECT_TRUE(isShown(window.Label2));
-    form::testing::click(window.Command1); // 4, Cancel
-    EXPECT_EQ(totalsAtPrompts(script), (QStringList{"", "2", "2", "6", "2", "2", "4"}));
-    EXPECT_EQ(window.Label1->text(), "4");
-    EXPECT_TRUE(isShown(window.Label2));
+    dialogs.watch(window);
+    form::testing::click(command1(window)); // stops at the zero sum
+    EXPECT_FALSE(isShown(label(window, "Label2")));
+    form::testing::click(command1(window)); // 6, 3, 0
+    EXPECT_EQ(label(window, "Label1")->text(), "2");
+    EXPECT_TRUE(isShown(label(window, "Label2")));
+    form::testing::click(command1(window)); // 4, Cancel
+    EXPECT_EQ(dialogs.totalsAtPrompts, (QStringList{"", "2", "2", "6", "2", "2", "4"}));
+    EXPECT_EQ(label(window, "Label1")->text(), "4");
+    EXPECT_TRUE(isShown(label(window, "Label2")));
 }
 
 } // namespace

@@ -5,24 +5,19 @@
 #include <vector>
 
 using namespace wembro;
-using Outcome = ParallelRun::Outcome;
 
 namespace {
 
 // What a step shows: the total's text, or the way the run ends.
-std::string shown(const ParallelRun::Step& step)
-{
-    switch (step.outcome) {
-    case Outcome::Total: return step.total;
-    case Outcome::Stopped: return "(stop)";
-    case Outcome::ZeroConductance: return "(zero sum)";
-    case Outcome::NumberTooLarge: return "(too large)";
-    }
-    return "?";
+std::string shown(const form::Outcome<ParallelRun::Step>& step) {
+    if (step.refused())
+        return step.refusal() == zeroConductance  ? "(zero sum)"
+               : step.refusal() == numberTooLarge ? "(too large)"
+                                                  : "?";
+    return step->stopped ? "(stop)" : step->total;
 }
 
-TEST(ParallelRun, TotalAfterEveryAnswerUntilTheRunEnds)
-{
+TEST(ParallelRun, TotalAfterEveryAnswerUntilTheRunEnds) {
     const struct {
         const char* guards;
         std::vector<const char*> answers;
@@ -49,8 +44,7 @@ TEST(ParallelRun, TotalAfterEveryAnswerUntilTheRunEnds)
     }
 }
 
-TEST(ParallelRun, TenResistorsFillTheRun)
-{
+TEST(ParallelRun, TenResistorsFillTheRun) {
     ParallelRun run;
     std::string last;
     for (int i = 0; i < 10; ++i) {
@@ -61,12 +55,12 @@ TEST(ParallelRun, TenResistorsFillTheRun)
     EXPECT_TRUE(run.full());
 }
 
-TEST(ParallelRun, FailureMessages)
-{
-    EXPECT_EQ(failureMessage(Outcome::ZeroConductance),
+TEST(ParallelRun, FailureMessages) {
+    EXPECT_EQ(zeroConductance.message,
               "Ukupni otpor se ne može izračunati: zbir recipročnih vrijednosti je nula.");
-    EXPECT_EQ(failureMessage(Outcome::NumberTooLarge), "Uneseni broj je prevelik.");
-    EXPECT_EQ(failureMessage(Outcome::Stopped), "");
+    EXPECT_EQ(numberTooLarge.message, "Uneseni broj je prevelik.");
+    ParallelRun run;
+    EXPECT_FALSE(run.take("0").refused()) << "a stop is no failure";
 }
 
 } // namespace
