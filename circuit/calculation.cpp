@@ -65,10 +65,15 @@ double branchThousandths(double voltage, double resistance) {
 
 form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view resistance1,
                                      std::string_view resistance2) {
+    double u = 0, r1 = 0, r2 = 0;
     try {
-        const double u = form::readNumber(voltage);
-        const double r1 = form::readNumber(resistance1);
-        const double r2 = form::readNumber(resistance2);
+        u = form::readNumber(voltage);
+        r1 = form::readNumber(resistance1);
+        r2 = form::readNumber(resistance2);
+    } catch (const form::Error&) {
+        return numberTooLarge;
+    }
+    try {
         // Each branch current as a whole number of thousandths.
         const double k1 = compensatedFloor(branchThousandths(u, r1));
         const double k2 = compensatedFloor(branchThousandths(u, r2));
@@ -89,7 +94,7 @@ form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view 
         return Calculation{shownText(i, width), shownText(i1, width), shownText(i2, width),
                            shownText(r, width)};
     } catch (const form::Error& error) {
-        return error.failure() == form::Failure::DivisionByZero ? zeroResistance : numberTooLarge;
+        return error.failure() == form::Failure::DivisionByZero ? zeroResistance : resultTooLarge;
     }
 }
 

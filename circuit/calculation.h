@@ -23,8 +23,11 @@ struct Calculation {
 inline const form::Refusal zeroResistance{
     "Otpori R1 i R2 moraju biti različiti od nule, a njihov zbir ne smije biti nula.",
     form::texts::errorTitle};
-// A typed number, or a value computed from it, beyond the double range.
+// A typed number beyond the double range.
 inline const form::Refusal numberTooLarge{form::texts::numberTooLarge, form::texts::errorTitle};
+// Typed numbers in range whose currents or resistance lie beyond it.
+inline const form::Refusal resultTooLarge{"Rezultat je prevelik: izlazi izvan opsega brojeva s kojima program računa.",
+                                          form::texts::errorTitle};
 
 // The four texts, or the refusal above that stops the calculation.
 form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view resistance1,

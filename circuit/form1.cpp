@@ -48,10 +48,10 @@ Form1::Form1()
     Text1 = make<TextBox>(this, {.name = "Text1", .place = {6360, 360, 975, 375}, .accessible = "Napon izvora U u voltima", .font = boxFont, .foreground = Qt::red});
     Text2 = make<TextBox>(this, {.name = "Text2", .place = {6360, 840, 975, 375}, .accessible = "Otpor R1 u omima", .font = boxFont, .foreground = Qt::red});
     Text3 = make<TextBox>(this, {.name = "Text3", .place = {6360, 1320, 975, 375}, .accessible = "Otpor R2 u omima", .font = boxFont, .foreground = Qt::red});
-    Text4 = make<TextBox>(this, {.name = "Text4", .place = {6360, 2040, 975, 375}, .accessible = "Ukupna struja I u amperima", .font = boxFont, .foreground = Qt::red, .visible = false});
-    Text5 = make<TextBox>(this, {.name = "Text5", .place = {6360, 2520, 975, 375}, .accessible = "Struja I1 u amperima", .font = boxFont, .foreground = Qt::red, .visible = false});
-    Text6 = make<TextBox>(this, {.name = "Text6", .place = {6360, 3000, 975, 375}, .accessible = "Struja I2 u amperima", .font = boxFont, .foreground = Qt::red, .visible = false});
-    Text7 = make<TextBox>(this, {.name = "Text7", .place = {6360, 3480, 975, 375}, .accessible = "Ukupni otpor R u omima", .font = boxFont, .foreground = Qt::red, .visible = false});
+    Text4 = make<TextBox>(this, {.name = "Text4", .place = {6360, 2040, 975, 375}, .accessible = "Ukupna struja I u amperima", .font = boxFont, .foreground = Qt::red, .shrinksToFit = true, .visible = false});
+    Text5 = make<TextBox>(this, {.name = "Text5", .place = {6360, 2520, 975, 375}, .accessible = "Struja I1 u amperima", .font = boxFont, .foreground = Qt::red, .shrinksToFit = true, .visible = false});
+    Text6 = make<TextBox>(this, {.name = "Text6", .place = {6360, 3000, 975, 375}, .accessible = "Struja I2 u amperima", .font = boxFont, .foreground = Qt::red, .shrinksToFit = true, .visible = false});
+    Text7 = make<TextBox>(this, {.name = "Text7", .place = {6360, 3480, 975, 375}, .accessible = "Ukupni otpor R u omima", .font = boxFont, .foreground = Qt::red, .shrinksToFit = true, .visible = false});
 
     Command1 = make<Button>(this, {.name = "Command1", .place = {5640, 4080, 855, 375}, .text = "Racunaj"});
     Command2 = make<Button>(this, {.name = "Command2", .place = {6600, 4080, 615, 375}, .text = "Reset"});
@@ -61,6 +61,8 @@ Form1::Form1()
     onClick(Command1, &Form1::Command1_Click);
     onClick(Command2, &Form1::Command2_Click);
     onClick(Command3, &Form1::Command3_Click);
+    for (TextBox* input : {Text1, Text2, Text3})
+        pressOnEnter(input, Command1);
     setTabOrder({Text1, Text2, Text3, Command1, Command2, Command3, Text4, Text5, Text6, Text7});
 }
 
@@ -75,6 +77,8 @@ void Form1::Command1_Click() {
     const Outcome<Calculation> result =
         calculate(Text1->text().toStdString(), Text2->text().toStdString(), Text3->text().toStdString());
     if (result.refused()) {
+        // No result of an earlier calculation stays beside inputs it does not belong to.
+        showInputState();
         messageBox(result.refusal());
         return;
     }
@@ -91,11 +95,15 @@ void Form1::Command1_Click() {
 void Form1::Command2_Click() {
     for (TextBox* input : {Text1, Text2, Text3})
         input->setText({});
+    showInputState();
+    Text1->setFocus();
+}
+
+void Form1::showInputState() {
     for (TextBox* result : {Text4, Text5, Text6, Text7})
         result->hide();
     Image1->show();
     Image2->hide();
-    Text1->setFocus();
 }
 
 void Form1::Command3_Click() {

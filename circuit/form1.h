@@ -15,6 +15,9 @@ public:
     void Command3_Click(); // Izlaz
 
 private:
+    // Results hidden and the switch open; the inputs stay as they are.
+    void showInputState();
+
     form::Image* Image1;           // the circuit, switch open
     form::Image* Image2;           // the circuit, switch closed
     form::Frame* Frame1;           // Podaci: the inputs and results

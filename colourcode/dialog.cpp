@@ -14,6 +14,7 @@ Dialog::Dialog()
     // clang-format on
 
     onClick(OKButton, &Dialog::OKButton_Click);
+    onEscape(&Dialog::OKButton_Click);
     setTabOrder({OKButton});
 }
 

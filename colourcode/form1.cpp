@@ -69,7 +69,7 @@ Form1::Form1()
     new Line(this, "Line2", {6960, 2280}, {7680, 2280}, 3);
     new Line(this, "Line3", {480, 2280}, {480, 3480}, 3);
     new Line(this, "Line4", {7680, 2280}, {7680, 3480}, 3);
-    Label5 = make<Label>(this, {.name = "Label5", .place = {360, 3960, 8295, 1215}, .font = text, .visible = false});
+    Label5 = make<Label>(this, {.name = "Label5", .place = {360, 3960, 8295, 1215}, .font = text, .shrinksToFit = true, .selectable = true, .visible = false});
     Text1 = make<TextBox>(this, {.name = "Text1", .place = {360, 5400, 2295, 420}, .text = "1", .accessible = "Vrijednost otpora", .font = text, .typingLimit = 12, .tip = "Molim Vas da kao decimalni zarez koristite tačku", .visible = false});
     Combo5 = make<ComboBox>(this, {.name = "Combo5", .place = {2760, 5400, 1455, 420}, .text = "prefiks", .accessible = "Jedinica", .font = text, .visible = false});
     Label7 = make<Label>(this, {.name = "Label7", .place = {360, 6000, 2055, 375}, .text = "Tolerancija ", .font = text, .visible = false});
@@ -106,7 +106,8 @@ Form1::Form1()
     onClick(Command3, &Form1::Command3_Click);
     onClick(Command4, &Form1::Command4_Click);
     onClick(Command5, &Form1::Command5_Click);
-    setTabOrder({Combo1, Combo2, Combo3, Combo4, Command1, Text1, Command2, Combo5, Combo6, Command3, Command4, Command5});
+    pressOnEnter(Text1, Command2);
+    setTabOrder({Combo1, Combo2, Combo3, Combo4, Command1, Text1, Command2, Combo5, Combo6, Command3, Label5, Command4, Command5});
     Combo1->setFocus();
 }
 
@@ -165,6 +166,8 @@ void Form1::Command1_Click()
     Command3->hide();
     Combo6->show();
     Label7->show();
+    // The button pressed is now covered by "Prikaži": the value is typed next.
+    Text1->setFocus();
 }
 
 void Form1::Command2_Click()

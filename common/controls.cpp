@@ -20,6 +20,16 @@ bool isShown(const QWidget* control)
     return control->isWindow() ? control->isVisible() : control->isVisibleTo(control->parentWidget());
 }
 
+bool isCovered(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    if (!parent || control->isWindow())
+        return false;
+    // Shapes, lines and printed text let clicks through and cover nothing.
+    const QWidget* top = parent->childAt(control->geometry().center());
+    return top && top != control && !control->isAncestorOf(top);
+}
+
 void applyProps(QWidget* control, const Props& props)
 {
     control->setObjectName(QString::fromLatin1(props.name));

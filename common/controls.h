@@ -44,6 +44,9 @@ struct Props {
 // A control's own visibility flag, whatever its window or container shows.
 bool isShown(const QWidget* control);
 
+// Whether another control lies over the middle of this one, so a user cannot see it.
+bool isCovered(const QWidget* control);
+
 void applyProps(QWidget* control, const Props& props);
 
 // The largest size of `font`, not above its own, in which `text` fits a box `width` pixels wide

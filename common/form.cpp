@@ -223,6 +223,19 @@ void Form::resizeEvent(QResizeEvent* event)
     surface_->setGeometry(rect());
 }
 
+bool Form::focusNextPrevChild(bool next)
+{
+    QWidget* start = focusWidget();
+    for (int step = 0; step < 256; ++step) { // bounded: a window has far fewer controls
+        if (!QWidget::focusNextPrevChild(next))
+            return false;
+        QWidget* now = focusWidget();
+        if (!now || now == start || !isCovered(now))
+            return true;
+    }
+    return true;
+}
+
 void Form::pressOnEnter(TextBox* box, QAbstractButton* button)
 {
     connect(box, &QLineEdit::returnPressed, button, [button] {

@@ -109,6 +109,8 @@ protected:
     void setTabOrder(std::initializer_list<QWidget*> order);
 
     void resizeEvent(QResizeEvent* event) override;
+    // Tab passes over a control that another one covers: keys typed into it would go unseen.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void watchFocus(QWidget* control, std::function<void()> gotFocus);

@@ -38,21 +38,21 @@ Form1::Form1()
     Text1 = make<TextBox>(Frame1, {.name = "Text1", .place = {120, 960, 4215, 615}, .accessible = "Binarni broj", .font = digits, .typingLimit = 16});
     Command1 = make<Button>(Frame1, {.name = "Command1", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"});
     Label3 = make<Label>(Frame1, {.name = "Label3", .place = {120, 1920, 3315, 300}, .text = "DEKADNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
-    Label2 = make<Label>(Frame1, {.name = "Label2", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
+    Label2 = make<Label>(Frame1, {.name = "Label2", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
 
     Frame2 = make<Frame>(this, {.name = "Frame2", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U BINARNI BROJ", .visible = false});
     Label5 = make<Label>(Frame2, {.name = "Label5", .place = {120, 360, 6975, 375}, .text = "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU", .font = heading});
     Text2 = make<TextBox>(Frame2, {.name = "Text2", .place = {240, 840, 2175, 615}, .accessible = "Dekadni broj", .font = digits, .typingLimit = 5});
     Command2 = make<Button>(Frame2, {.name = "Command2", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"});
     Label6 = make<Label>(Frame2, {.name = "Label6", .place = {240, 2040, 3195, 300}, .text = "BINARNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
-    Label7 = make<Label>(Frame2, {.name = "Label7", .place = {3480, 1920, 165, 420}, .accessible = "Binarna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
+    Label7 = make<Label>(Frame2, {.name = "Label7", .place = {3480, 1920, 165, 420}, .accessible = "Binarna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
 
     Frame3 = make<Frame>(this, {.name = "Frame3", .place = {3240, 480, 7455, 2775}, .text = "OKTALNI U DEKADNI BROJ", .visible = false});
     Label9 = make<Label>(Frame3, {.name = "Label9", .place = {120, 360, 6975, 375}, .text = "UNESITE OKTALNI BROJ  ZA KONVERZIJU", .font = heading});
     Text3 = make<TextBox>(Frame3, {.name = "Text3", .place = {120, 960, 4215, 615}, .accessible = "Oktalni broj", .font = digits, .typingLimit = 16});
     Command5 = make<Button>(Frame3, {.name = "Command5", .place = {4560, 840, 2655, 855}, .accessible = "Računaj"});
     Label8 = make<Label>(Frame3, {.name = "Label8", .place = {120, 1920, 3315, 300}, .text = "DEKADNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
-    Label4 = make<Label>(Frame3, {.name = "Label4", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
+    Label4 = make<Label>(Frame3, {.name = "Label4", .place = {3480, 1800, 165, 420}, .accessible = "Dekadna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
 
     Frame4 = make<Frame>(this, {.name = "Frame4", .place = {3240, 480, 7455, 2775}, .text = "DEKADNI U OKTALNI BROJ", .visible = false});
     Label12 = make<Label>(Frame4, {.name = "Label12", .place = {120, 360, 6975, 375}, .text = "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU", .font = heading});
@@ -60,7 +60,7 @@ Form1::Form1()
     Command6 = make<Button>(Frame4, {.name = "Command6", .place = {3480, 720, 2655, 855}, .accessible = "Računaj"});
     // The heading names the octal result, not a binary one.
     Label11 = make<Label>(Frame4, {.name = "Label11", .place = {240, 2040, 3195, 300}, .text = "OKTALNA VRIJEDNOST JE:", .sizedToText = true, .visible = false});
-    Label10 = make<Label>(Frame4, {.name = "Label10", .place = {3480, 1920, 165, 420}, .accessible = "Oktalna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .visible = false});
+    Label10 = make<Label>(Frame4, {.name = "Label10", .place = {3480, 1920, 165, 420}, .accessible = "Oktalna vrijednost", .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
 
     Image5 = make<Image>(this, {.name = "Image5", .place = {3720, 480, 6135, 2775}, .accessible = "Zastava", .description = "Zastava Bosne i Hercegovine: plavo polje, žuti trokut i niz bijelih zvijezda", .picture = flagPicture()});
     Image1 = make<Image>(this, {.name = "Image1", .place = {2760, 0, 495, 3615}, .accessible = "Strelica ostataka", .description = "Strelica prema gore: prepišemo ostatke odozdo prema gore", .picture = remainderArrow(), .visible = false});
@@ -103,8 +103,13 @@ Form1::Form1()
     onGotFocus(Text2, &Form1::Text2_GotFocus);
     onGotFocus(Text3, &Form1::Text3_GotFocus);
     onGotFocus(Text4, &Form1::Text4_GotFocus);
-    setTabOrder({Command4, Text1, Command1, Text2, Command2, Command3, Command5, Text3, Command6, Text4,
-                 Command7, Command8});
+    pressOnEnter(Text1, Command1);
+    pressOnEnter(Text2, Command2);
+    pressOnEnter(Text3, Command5);
+    pressOnEnter(Text4, Command6);
+    // A result follows its compute button, to be selected and copied.
+    setTabOrder({Command4, Text1, Command1, Label2, Text2, Command2, Label7, Command3, Command5, Label4, Text3,
+                 Command6, Label10, Text4, Command7, Command8});
     // First in the keyboard order: it has the focus when the window opens.
     Command4->setFocus();
 }

@@ -73,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     require(!result.refused() || result.refusal() != tavelo::zeroResistance);
+    // Numbers read in range: a refusal now is a result beyond it, never the typed number.
+    require(!result.refused() || result.refusal() == tavelo::resultTooLarge);
 
     // Every value of the calculation, each step on its own so that an overflow is seen where it
     // happens.

@@ -47,8 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         const double next = sum + 1 / r;
-        if (!std::isfinite(next) || (next != 0 && !std::isfinite(1 / next))) {
-            require(step.refused() && step.refusal() == wembro::numberTooLarge);
+        if (!std::isfinite(next)) {
+            require(step.refused() && step.refusal() == wembro::numberTooSmall);
+            break;
+        }
+        if (next != 0 && !std::isfinite(1 / next)) {
+            require(step.refused() && step.refusal() == wembro::totalTooLarge);
             break;
         }
         if (next == 0) {

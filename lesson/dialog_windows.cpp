@@ -21,6 +21,7 @@ Dialog::Dialog()
     // clang-format on
 
     onClick(OKButton, &Dialog::OKButton_Click);
+    onEscape(&Dialog::OKButton_Click);
     setTabOrder({OKButton, Picture1});
 }
 
@@ -39,6 +40,7 @@ Dialog1::Dialog1()
     // clang-format on
 
     onClick(OKButton, &Dialog1::OKButton_Click);
+    onEscape(&Dialog1::OKButton_Click);
     setTabOrder({OKButton, Picture1});
 }
 
@@ -60,6 +62,7 @@ Dialog2::Dialog2()
     Command3->setFaceColour(QColor(255, 128, 128));
 
     onClick(OKButton, &Dialog2::OKButton_Click);
+    onEscape(&Dialog2::Command3_Click);
     onClick(Command1, &Dialog2::Command1_Click);
     onClick(Command2, &Dialog2::Command2_Click);
     onClick(Command3, &Dialog2::Command3_Click);
@@ -105,6 +108,7 @@ Form2::Form2()
     // clang-format on
 
     onClick(Command1, &Form2::Command1_Click);
+    onEscape(&Form2::Command1_Click);
     setTabOrder({Picture1, Command1});
 }
 
@@ -123,6 +127,7 @@ Dialog3::Dialog3()
 
     OKButton->setPictures(pointingHand());
     onClick(OKButton, &Dialog3::OKButton_Click);
+    onEscape(&Dialog3::OKButton_Click);
     setTabOrder({OKButton, Picture1});
 }
 
@@ -142,6 +147,7 @@ Dialog4::Dialog4()
 
     OKButton->setPictures(pointingHand());
     onClick(OKButton, &Dialog4::OKButton_Click);
+    onEscape(&Dialog4::OKButton_Click);
     onGotFocus(OKButton, &Dialog4::OKButton_GotFocus);
     setTabOrder({OKButton, Picture1});
 }

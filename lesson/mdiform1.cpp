@@ -27,6 +27,7 @@ MDIForm1::MDIForm1()
     setAutoFillBackground(true);
 
     onClick(Command1, &MDIForm1::Command1_Click);
+    onEscape(&MDIForm1::Command1_Click);
     setTabOrder({Picture1, Command1});
 }
 

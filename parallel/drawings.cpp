@@ -30,12 +30,18 @@ form::Picture credit()
 {
     return drawnPicture({661, 18}, [](QPainter& painter) {
         QFont font = form::arial(8);
-        font.setPixelSize(10); // ends before the button that covers the rest of the line
         font.setItalic(true);
-        painter.setFont(font);
+        // Drawn from outlines, so it keeps its length at every display scale and always ends
+        // before the button that covers the rest of the line.
+        const form::PictureFont text(font, 10);
+        const QString credit = QStringLiteral("Razvojni tim, decembar 2026");
+        constexpr double room = 120; // pixels from the picture's left edge to just before the button
+        painter.save();
+        if (const double wide = text.advance(credit); wide > room)
+            painter.scale(room / wide, 1);
         painter.setPen(QColor(0, 0, 128));
-        painter.drawText(QRectF(0, 0, 661, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Razvojni tim, decembar 2026"));
+        text.draw(painter, QRectF(0, 0, 661, 18), Qt::AlignLeft | Qt::AlignVCenter, credit);
+        painter.restore();
     });
 }
 

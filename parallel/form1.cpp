@@ -17,7 +17,7 @@ Form1::Form1()
     Picture1 = make<PicturePanel>(this, {.name = "Picture1", .place = {120, 480, 480, 480}, .accessible = "Otpornik", .description = "Otpornik s četiri obojena prstena", .picture = drawings::resistor()});
     Command1 = make<Button>(this, {.name = "Command1", .place = {2040, 240, 1215, 615}, .text = "UNOS", .accessible = "Unos otpora", .font = arial(9.75, Bold)});
     Label2 = make<Label>(this, {.name = "Label2", .place = {120, 1080, 2535, 495}, .text = "Ukupan otpor paralelne veze otpornika je:", .font = arial(9.75), .visible = false});
-    Label1 = make<Label>(this, {.name = "Label1", .place = {240, 1680, 3015, 495}, .accessible = "Ukupni otpor", .font = arial(15.75, BoldItalic)});
+    Label1 = make<Label>(this, {.name = "Label1", .place = {240, 1680, 3015, 495}, .accessible = "Ukupni otpor", .font = arial(15.75, BoldItalic), .shrinksToFit = true, .selectable = true});
     Label3 = make<Label>(this, {.name = "Label3", .place = {120, 2400, 3135, 1095}, .text = "Mozete unijeti do 10 otpornika, ako vam dojadi kad god unesete 0 ili prazan odgovor program ce se zaustaviti. Pitanja o programu rado primamo."});
     // clang-format on
 

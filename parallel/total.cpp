@@ -15,18 +15,23 @@ form::Outcome<ParallelRun::Step> ParallelRun::take(std::string_view answer) {
 }
 
 form::Outcome<ParallelRun::Step> ParallelRun::takeResistance(double r) {
+    if (r == 0)
+        return Step{.stopped = true};
+    double sum = 0;
     try {
-        if (r == 0) return Step{.stopped = true};
-        const double reciprocal = form::divide(1, r);
-        const double sum = form::checked(sum_ + reciprocal);
-        if (sum == 0) return zeroConductance;
+        sum = form::checked(sum_ + form::divide(1, r));
+    } catch (const form::Error&) {
+        return numberTooSmall;
+    }
+    if (sum == 0)
+        return zeroConductance;
+    try {
         const double total = form::divide(1, sum);
         ++count_;
         sum_ = sum;
         return Step{.total = form::numberToText(total), .value = total};
     } catch (const form::Error&) {
-        // With r and the sum both non-zero, every failure left is a value past the double range.
-        return numberTooLarge;
+        return totalTooLarge;
     }
 }
 

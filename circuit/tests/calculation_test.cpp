@@ -63,9 +63,9 @@ TEST(Calculation, RefusesDivisionByZeroAndNumbersTooLarge) {
         {"resistances cancel", "10", "4", "-4", zeroResistance},
         {"typed number beyond double", "1e400", "1", "1", numberTooLarge},
         {"too large wins over a zero read later", "1", "1e400", "0", numberTooLarge},
-        {"voltage times scale overflows", "1e308", "1", "1", numberTooLarge},
-        {"branch current overflows", "1e300", "1e-300", "1", numberTooLarge},
-        {"product of resistances overflows", "1", "1e200", "1e200", numberTooLarge},
+        {"voltage times scale overflows", "1e308", "1", "1", resultTooLarge},
+        {"branch current overflows", "1e300", "1e-300", "1", resultTooLarge},
+        {"product of resistances overflows", "1", "1e200", "1e200", resultTooLarge},
     };
     for (const auto& c : refusals) {
         SCOPED_TRACE(c.guards);

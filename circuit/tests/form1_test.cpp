@@ -119,7 +119,7 @@ TEST_F(CircuitWindow, RefusalsStopTheCalculationWithAMessageAndTheProgramGoesOn)
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, "greska");
     EXPECT_EQ(dialogs.boxes[0].text, zero);
-    EXPECT_TRUE(switchClosed()) << "the switch closes before the numbers are read";
+    EXPECT_FALSE(switchClosed()) << "a failure leaves the window in the input state";
     EXPECT_FALSE(resultsShown());
     QTest::keyClicks(box("Text1"), "1234567");
     EXPECT_EQ(box("Text1")->text(), "12345") << "the limits are set before the failure";
@@ -143,11 +143,32 @@ TEST_F(CircuitWindow, RefusalsStopTheCalculationWithAMessageAndTheProgramGoesOn)
         EXPECT_EQ(dialogs.boxes.back().text, r.message);
         EXPECT_EQ(dialogs.boxes.back().title, "greska");
         EXPECT_EQ(results(), before) << "no result box changes";
+        EXPECT_FALSE(resultsShown()) << "no earlier result stays shown beside the new inputs";
+        EXPECT_FALSE(switchClosed());
+        EXPECT_EQ(box("Text2")->text(), r.r1) << "the typed inputs are kept";
     }
     EXPECT_EQ(program.unhandledFailures(), 0);
     EXPECT_FALSE(program.ended());
     calculate("10", "3", "7");
     EXPECT_EQ(results(), (QStringList{"4.761", "3.333", "1.428", "2.1"}));
+}
+
+// Pupils write 2,5, and press Enter in a box rather than reach for the button.
+TEST_F(CircuitWindow, EnterInAnInputCalculatesAndTheDecimalCommaReads) {
+    type(box("Text1"), "2,5");
+    type(box("Text2"), "1");
+    type(box("Text3"), "1");
+    QTest::keyClick(box("Text3"), Qt::Key_Return);
+    EXPECT_EQ(results(), (QStringList{"5", "2.5", "2.5", "0.5"}));
+    EXPECT_TRUE(switchClosed());
+    EXPECT_FALSE(button("Command1")->isDefault()) << "the button keeps its look";
+}
+
+// The longest texts a result box shows are drawn whole, in a smaller size where needed.
+TEST_F(CircuitWindow, LongestResultsAreShownWhole) {
+    calculate("-99999", ".0001", "1");
+    for (const char* name : {"Text4", "Text5", "Text6", "Text7"})
+        EXPECT_TRUE(form::testing::showsWhole(box(name), box(name)->text())) << name << " " << box(name)->text().toStdString();
 }
 
 TEST_F(CircuitWindow, ExitEndsTheProgramAtOnce) {

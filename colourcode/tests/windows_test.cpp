@@ -4,6 +4,8 @@
 #include "testing.h"
 #include "vovezuzod.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -158,6 +160,38 @@ TEST_F(MainWindow, StartsAsDefined)
     EXPECT_EQ(program.existing<Dialog>(), nullptr) << "the information window waits for its first use";
 }
 
+// Enter in the value box shows the value, as "Prikaži" does; the sentence can be copied;
+// Escape hides the information window as its OK does.
+TEST_F(MainWindow, EnterShowsTheValueTheSentenceCopiesAndEscapeHidesTheInformation)
+{
+    press(main, "Command1");
+    box("Text1")->selectAll();
+    QTest::keyClicks(box("Text1"), "4,7");
+    pick(list("Combo5"), 1); // Kiloom
+    pick(list("Combo6"), 0); // 5
+    box("Text1")->setFocus();
+    QTest::keyClick(box("Text1"), Qt::Key_Return);
+    EXPECT_EQ(selected(), (std::vector<int>{zuta, ljubicasta, crvena, gold}));
+    EXPECT_FALSE(button("Command2")->isDefault()) << "the button keeps its look";
+
+    press(main, "Command3");
+    form::Label* sentence = label("Label5");
+    const QString text = "Otpornik na slici ima vrijednost od 4.7 kiloom(a) uz toleranciju od 5 procenata";
+    ASSERT_EQ(sentence->text(), text);
+    EXPECT_TRUE(form::testing::showsWhole(sentence, "4.7"));
+    QApplication::clipboard()->clear();
+    sentence->setFocus();
+    QTest::keyClick(sentence, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(sentence, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), text);
+
+    press(main, "Command4");
+    auto& information = program.window<Dialog>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&information));
+    QTest::keyClick(&information, Qt::Key_Escape);
+    EXPECT_FALSE(information.isVisible());
+}
+
 TEST_F(MainWindow, TabOrderFollowsTheBandsThenTheConversions)
 {
     QStringList chain;
@@ -167,8 +201,9 @@ TEST_F(MainWindow, TabOrderFollowsTheBandsThenTheConversions)
             chain << control->objectName();
         control = control->nextInFocusChain();
     } while (control != list("Combo1"));
+    // The sentence, once shown, is reached too, to select and copy it.
     EXPECT_EQ(chain, (QStringList{"Combo1", "Combo2", "Combo3", "Combo4", "Command1", "Text1", "Command2", "Combo5",
-                                  "Combo6", "Command3", "Command4", "Command5"}));
+                                  "Combo6", "Command3", "Label5", "Command4", "Command5"}));
 }
 
 TEST_F(MainWindow, BandPicksInAnyOrderStoreTheirValuesAndPaint)
@@ -424,8 +459,14 @@ TEST_F(MainWindow, KeyboardAloneReachesEveryRoad)
     key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), button("Command1"));
     key(Qt::Key_Space);
-    key(Qt::Key_Tab);
+    // The pressed button is covered now; the focus waits in the value box, and Tab never
+    // comes back to the covered button.
     ASSERT_EQ(QApplication::focusWidget(), box("Text1"));
+    for (int i = 0; i < 14; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, i < 7 ? Qt::NoModifier : Qt::ShiftModifier);
+        EXPECT_NE(QApplication::focusWidget(), button("Command1")) << "Tab " << i;
+    }
+    box("Text1")->setFocus();
     box("Text1")->selectAll();
     QTest::keyClicks(box("Text1"), "2.2");
     key(Qt::Key_Tab, 2); // past Prikaži to the unit

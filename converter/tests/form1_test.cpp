@@ -2,6 +2,8 @@
 #include "quillet.h"
 #include "testing.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,40 @@ TEST_F(Converter, StartsWithThePromptTheDateAndTheFlag)
         EXPECT_FALSE(shown(hidden)) << hidden;
     EXPECT_TRUE(shown("Image5"));
     EXPECT_TRUE(window.printedLines().isEmpty());
+}
+
+// Enter in a panel's box converts as its button does; the longest results are shown whole, on
+// one line inside the panel, and can be copied.
+TEST_F(Converter, EnterConvertsAndTheLongestResultsShowWholeAndCopy)
+{
+    const struct {
+        const char* selector;
+        const char* input;
+        const char* typed;
+        const char* result;
+        QString expected;
+    } longest[] = {
+        {"Command3", "Text1", "1111111111111111", "Label2", "65535"},
+        {"Command4", "Text2", "1023", "Label7", "1111111111"},
+        {"Command7", "Text3", "7777777777777777", "Label4", "281474976710655"},
+        {"Command8", "Text4", "1023", "Label10", "1777"},
+    };
+    for (const auto& c : longest) {
+        SCOPED_TRACE(c.input);
+        click(c.selector);
+        click(c.input);
+        QTest::keyClicks(box(c.input), c.typed);
+        QTest::keyClick(box(c.input), Qt::Key_Return);
+        Label* result = label(c.result);
+        ASSERT_EQ(result->text().trimmed(), c.expected);
+        EXPECT_TRUE(form::testing::showsWhole(result, c.expected));
+        EXPECT_TRUE(result->parentWidget()->rect().contains(result->geometry())) << "inside its panel";
+        QApplication::clipboard()->clear();
+        result->setFocus();
+        QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().trimmed(), c.expected);
+    }
 }
 
 TEST_F(Converter, SelectorShowsItsPanelEmptyAndLeavesTheOthersText)

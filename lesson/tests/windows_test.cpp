@@ -236,6 +236,23 @@ TEST_F(Lesson, EachNazadHidesOnlyItsOwnWindowWhichComesBackAsItWas)
     EXPECT_TRUE(button(dialog2, "Command2")->isBold());
 }
 
+// Escape leaves a lesson window the way its own OK or back button does.
+TEST_F(Lesson, EscapeLeavesEachLessonWindowAsItsOwnButtonDoes)
+{
+    openEveryLesson();
+    for (form::Form* window : std::initializer_list<form::Form*>{
+             program.existing<MDIForm1>(), program.existing<Dialog>(), program.existing<Dialog1>(),
+             program.existing<Dialog2>(), program.existing<Form2>(), program.existing<Dialog3>(),
+             program.existing<Dialog4>()}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(form1.isVisible()) << "the start page stays";
+    }
+}
+
 TEST_F(Lesson, Dialog4ShowsItsMessageOnFocusAndForgetsItOnlyWhenClosed)
 {
     Dialog2& dialog2 = menu();

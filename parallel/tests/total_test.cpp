@@ -13,6 +13,8 @@ std::string shown(const form::Outcome<ParallelRun::Step>& step) {
     if (step.refused())
         return step.refusal() == zeroConductance  ? "(zero sum)"
                : step.refusal() == numberTooLarge ? "(too large)"
+               : step.refusal() == numberTooSmall ? "(too small)"
+               : step.refusal() == totalTooLarge  ? "(total too large)"
                                                   : "?";
     return step->stopped ? "(stop)" : step->total;
 }
@@ -31,8 +33,9 @@ TEST(ParallelRun, TotalAfterEveryAnswerUntilTheRunEnds) {
         {"negative and fractional accepted", {"-4", "0.5"}, {"-4", "0.571428571428571"}},
         {"reciprocals cancel", {"2", "-2"}, {"2", "(zero sum)"}},
         {"answer beyond double", {"5", "1e400"}, {"5", "(too large)"}},
-        {"reciprocal beyond double", {"1e-310"}, {"(too large)"}},
-        {"sum beyond double", {"1e-308", "1e-308"}, {"1E-308", "(too large)"}},
+        {"reciprocal beyond double: the answer is too small", {"1e-320"}, {"(too small)"}},
+        {"sum beyond double: the answers are too small", {"1e-308", "1e-308"}, {"1E-308", "(too small)"}},
+        {"reciprocals nearly cancel", {"1e300", "-1.0000000000000002e300"}, {"1E+300", "(total too large)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.guards);
@@ -59,6 +62,7 @@ TEST(ParallelRun, FailureMessages) {
     EXPECT_EQ(zeroConductance.message,
               "Ukupni otpor se ne može izračunati: zbir recipročnih vrijednosti je nula.");
     EXPECT_EQ(numberTooLarge.message, "Uneseni broj je prevelik.");
+    EXPECT_EQ(numberTooSmall.message, "Uneseni broj je premali: zbir recipročnih vrijednosti je prevelik.");
     ParallelRun run;
     EXPECT_FALSE(run.take("0").refused()) << "a stop is no failure";
 }
