@@ -12,7 +12,8 @@ constexpr double scale = 1000; // three decimal places
 
 // d.ddd…E±x with `digits` significant digits, trailing zeros dropped; the plus sign of the
 // exponent only when there is room for it.
-std::string exponentForm(double value, int digits, bool exponentPlus) {
+std::string exponentForm(double value, int digits, bool exponentPlus)
+{
     char buffer[64];
     const auto end =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
@@ -22,11 +23,13 @@ std::string exponentForm(double value, int digits, bool exponentPlus) {
     if (mantissa.find('.') != std::string::npos) {
         while (mantissa.back() == '0')
             mantissa.pop_back();
-        if (mantissa.back() == '.') mantissa.pop_back();
+        if (mantissa.back() == '.')
+            mantissa.pop_back();
     }
     int exponent = 0;
     const char* from = text.data() + e + 1;
-    if (*from == '+') ++from;
+    if (*from == '+')
+        ++from;
     std::from_chars(from, end, exponent);
     std::string sign = exponent < 0 ? "-" : (exponentPlus ? "+" : "");
     return mantissa + "E" + sign + std::to_string(std::abs(exponent));
@@ -34,18 +37,20 @@ std::string exponentForm(double value, int digits, bool exponentPlus) {
 
 } // namespace
 
-double compensatedFloor(double value) {
+double compensatedFloor(double value)
+{
     char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
     double faithful = value;
     std::from_chars(buffer, end, faithful);
     return std::floor(faithful);
 }
 
-std::string shownText(double value, std::size_t width) {
+std::string shownText(double value, std::size_t width)
+{
     const std::string text = form::numberToText(value);
-    if (text.size() <= width) return text;
+    if (text.size() <= width)
+        return text;
     const bool exponent = text.find('E') != std::string::npos;
     const std::size_t point = text.find('.');
     if (!exponent && point != std::string::npos && point <= width)
@@ -57,14 +62,17 @@ std::string shownText(double value, std::size_t width) {
     return text.substr(0, width); // no width in use comes here: six characters hold "-9E308"
 }
 
-double branchThousandths(double voltage, double resistance) {
+double branchThousandths(double voltage, double resistance)
+{
     // A zero divisor is refused as such, also where 0 / 0 would count as an overflow.
-    if (resistance == 0) throw form::Error(form::Failure::DivisionByZero);
+    if (resistance == 0)
+        throw form::Error(form::Failure::DivisionByZero);
     return form::divide(form::checked(scale * voltage), resistance);
 }
 
 form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view resistance1,
-                                     std::string_view resistance2) {
+                                     std::string_view resistance2)
+{
     double u = 0, r1 = 0, r2 = 0;
     try {
         u = form::readNumber(voltage);
@@ -86,13 +94,13 @@ form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view 
         const double i = std::isfinite(thousandths) ? thousandths / scale : form::checked(i1 + i2);
         const double product = form::checked(r1 * r2);
         const double sum = form::checked(r1 + r2);
-        if (sum == 0) throw form::Error(form::Failure::DivisionByZero);
+        if (sum == 0)
+            throw form::Error(form::Failure::DivisionByZero);
         const double exact = form::divide(product, sum);
         const double r = compensatedFloor(form::checked(scale * exact)) / scale;
 
         constexpr std::size_t width = 6;
-        return Calculation{shownText(i, width), shownText(i1, width), shownText(i2, width),
-                           shownText(r, width)};
+        return Calculation{shownText(i, width), shownText(i1, width), shownText(i2, width), shownText(r, width)};
     } catch (const form::Error& error) {
         return error.failure() == form::Failure::DivisionByZero ? zeroResistance : resultTooLarge;
     }

@@ -21,8 +21,7 @@ struct Calculation {
 
 // R1 = 0, R2 = 0 or R1 + R2 = 0: a division by zero.
 inline const form::Refusal zeroResistance{
-    "Otpori R1 i R2 moraju biti različiti od nule, a njihov zbir ne smije biti nula.",
-    form::texts::errorTitle};
+    "Otpori R1 i R2 moraju biti različiti od nule, a njihov zbir ne smije biti nula.", form::texts::errorTitle};
 // A typed number beyond the double range.
 inline const form::Refusal numberTooLarge{form::texts::numberTooLarge, form::texts::errorTitle};
 // Typed numbers in range whose currents or resistance lie beyond it.

@@ -66,7 +66,8 @@ Form1::Form1()
     setTabOrder({Text1, Text2, Text3, Command1, Command2, Command3, Text4, Text5, Text6, Text7});
 }
 
-void Form1::Command1_Click() {
+void Form1::Command1_Click()
+{
     for (TextBox* input : {Text1, Text2, Text3})
         input->setTypingLimit(5);
     for (TextBox* result : {Text4, Text5, Text6, Text7})
@@ -92,22 +93,22 @@ void Form1::Command1_Click() {
     }
 }
 
-void Form1::Command2_Click() {
+void Form1::Command2_Click()
+{
     for (TextBox* input : {Text1, Text2, Text3})
         input->setText({});
     showInputState();
     Text1->setFocus();
 }
 
-void Form1::showInputState() {
+void Form1::showInputState()
+{
     for (TextBox* result : {Text4, Text5, Text6, Text7})
         result->hide();
     Image1->show();
     Image2->hide();
 }
 
-void Form1::Command3_Click() {
-    Program::current().end();
-}
+void Form1::Command3_Click() { Program::current().end(); }
 
 } // namespace tavelo

@@ -68,9 +68,7 @@ Expansion expandDigits(std::string_view text, int base)
         // for the base.
         const std::optional<int> digit = digitValue(text[text.size() - 1 - i], base);
         if (!digit)
-            return {value, refused(base == 2   ? binaryDigitsOnly
-                                   : base == 8 ? octalDigitsOnly
-                                               : hexadecimalDigitsOnly)};
+            return {value, refused(base == 2 ? binaryDigitsOnly : base == 8 ? octalDigitsOnly : hexadecimalDigitsOnly)};
         const double weight = std::pow(double(base), double(i));
         terms.push_back({.digit = *digit, .power = int(i), .weight = weight, .value = *digit * weight});
         sum += terms.back().value;
@@ -90,8 +88,7 @@ std::vector<Division> divisionChain(double number, int base)
     // Only the first division can fail (a number beyond the whole-number range); every
     // quotient after it is in range.
     for (double n = number; n != 0;) {
-        const Division division{
-            .dividend = n, .quotient = form::intDiv(n, base), .remainder = form::mod(n, base)};
+        const Division division{.dividend = n, .quotient = form::intDiv(n, base), .remainder = form::mod(n, base)};
         chain.push_back(division);
         n = division.quotient;
     }
@@ -124,8 +121,8 @@ Divisions divideRepeatedly(std::string_view text, int base)
     std::vector<std::string> lines;
     std::vector<std::int16_t> remainders;
     for (const Division& division : chain) {
-        lines.push_back(form::printForm(division.dividend) + divisor + form::printForm(division.quotient) +
-                        " ( " + form::printForm(division.remainder) + " )");
+        lines.push_back(form::printForm(division.dividend) + divisor + form::printForm(division.quotient) + " ( " +
+                        form::printForm(division.remainder) + " )");
         remainders.push_back(static_cast<std::int16_t>(division.remainder));
     }
     std::optional<std::string> digits = assemble(remainders);

@@ -21,7 +21,8 @@ namespace {
 // The mend of representation error works at fifteen significant digits: below 1e14 it moves
 // the floor up by at most one, and only where the value lies that close to the whole number
 // above; beyond, whole numbers are finer than fifteen digits and it only rounds there.
-double checkedFloor(double x) {
+double checkedFloor(double x)
+{
     const double mended = tavelo::compensatedFloor(x);
     const double plain = std::floor(x);
     if (std::abs(x) < 1e14)
@@ -32,7 +33,8 @@ double checkedFloor(double x) {
 }
 
 // The cut may drop decimals, or digits behind an exponent form, but never the size.
-void requireShows(const std::string& text, double value) {
+void requireShows(const std::string& text, double value)
+{
     require(!text.empty() && text.size() <= 6);
     if (const std::string whole = form::numberToText(value); whole.size() <= 6)
         require(text == whole);
@@ -50,12 +52,14 @@ void requireShows(const std::string& text, double value) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const auto texts = fuzzing::fields(data, size, 3);
     const form::Outcome<tavelo::Calculation> result = tavelo::calculate(texts[0], texts[1], texts[2]);
     const form::Outcome<tavelo::Calculation> swapped = tavelo::calculate(texts[0], texts[2], texts[1]);
     // A refusal holds no result texts by its type, so nothing is shown; it must have words.
-    if (result.refused()) require(!result.refusal().message.empty() && !result.refusal().title.empty());
+    if (result.refused())
+        require(!result.refusal().message.empty() && !result.refusal().title.empty());
     require(result.refused() == swapped.refused());
 
     double u = 0, r1 = 0, r2 = 0;
@@ -85,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double sum = r1 + r2;
     const double exact = product / sum;
     const double scaledTotal = 1000 * exact;
-    bool finite = std::isfinite(scaled) && std::isfinite(branch1) && std::isfinite(branch2) &&
-                  std::isfinite(product) && std::isfinite(exact) && std::isfinite(scaledTotal);
+    bool finite = std::isfinite(scaled) && std::isfinite(branch1) && std::isfinite(branch2) && std::isfinite(product) &&
+                  std::isfinite(exact) && std::isfinite(scaledTotal);
     // The total current is the exact sum of the two truncated branch currents, so it is summed
     // in whole thousandths.
     double i1 = 0, i2 = 0, i = 0, r = 0;
@@ -100,14 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         finite = std::isfinite(i);
     }
     require(!result.refused() == finite);
-    if (!finite) return 0;
+    if (!finite)
+        return 0;
 
     requireShows(result->current1, i1);
     requireShows(result->current2, i2);
     requireShows(result->totalCurrent, i);
     requireShows(result->totalResistance, r);
     require(swapped->current1 == result->current2 && swapped->current2 == result->current1 &&
-            swapped->totalCurrent == result->totalCurrent &&
-            swapped->totalResistance == result->totalResistance);
+            swapped->totalCurrent == result->totalCurrent && swapped->totalResistance == result->totalResistance);
     return 0;
 }

@@ -17,7 +17,8 @@
 
 using fuzzing::require;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const auto answers = fuzzing::fields(data, size, wembro::ParallelRun::capacity + 1);
     wembro::ParallelRun run;
     double sum = 0;           // the conductance as the run adds it, in double

@@ -29,7 +29,8 @@ using namespace vjezbe;
 
 namespace {
 
-const std::vector<Task>& pool() {
+const std::vector<Task>& pool()
+{
     static const std::vector<Task> tasks = [] {
         std::vector<Task> all;
         for (Level level : {Level::Easy, Level::Medium, Level::Hard})
@@ -45,18 +46,21 @@ const std::vector<Task>& pool() {
     return tasks;
 }
 
-bool sameOutcome(const form::Outcome<double>& a, const form::Outcome<double>& b) {
+bool sameOutcome(const form::Outcome<double>& a, const form::Outcome<double>& b)
+{
     return a.refused() ? b.refused() && a.refusal() == b.refusal() : !b.refused() && *a == *b;
 }
 
-void checkValueReading(std::string_view text, const Unit& unit) {
+void checkValueReading(std::string_view text, const Unit& unit)
+{
     const form::Outcome<double> read = readValue(text, unit);
     require(read.refused() ? !read.refusal().message.empty() : std::isfinite(*read));
     require(sameOutcome(read, readValue(" " + std::string(text) + "\t", unit)));
     const std::string_view typed = trimmed(text);
     const std::string number = form::leadingNumber(typed);
     // A bare number is the suite's reading of it, in the box's unit; a prefix scales it.
-    if (number.empty() || number.size() != typed.size()) return;
+    if (number.empty() || number.size() != typed.size())
+        return;
     // A number read in a unit, or nothing when it leaves the double range.
     const auto inUnitOf = [&](const Unit& of) -> std::optional<double> {
         try {
@@ -73,20 +77,23 @@ void checkValueReading(std::string_view text, const Unit& unit) {
     require(scaled ? !prefixed.refused() && *prefixed == *scaled : prefixed.refused());
 }
 
-void checkDigitReading(std::string_view text, int base) {
+void checkDigitReading(std::string_view text, int base)
+{
     const form::Outcome<std::string> read = readDigits(text, base);
     static const std::string symbols = "0123456789ABCDEF";
     bool anyDigit = false;
     bool onlyDigits = true;
     for (char c : text) {
-        if (c == ' ' || c == '\t') continue;
+        if (c == ' ' || c == '\t')
+            continue;
         const char upper = c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : c;
         const std::size_t at = symbols.find(upper);
         anyDigit = true;
         onlyDigits = onlyDigits && at != std::string::npos && int(at) < base;
     }
     require(read.refused() == !(anyDigit && onlyDigits));
-    if (read.refused()) return;
+    if (read.refused())
+        return;
     const std::string& digits = *read;
     require(!digits.empty() && (digits == "0" || digits.front() != '0'));
     require(std::all_of(digits.begin(), digits.end(), [base](char c) {
@@ -98,7 +105,8 @@ void checkDigitReading(std::string_view text, int base) {
 
 // A text beginning with @ starts from the right number, so near answers ("@1" after 4.7 is
 // 4.71) are as easy to reach as any.
-Answer answerFrom(std::string_view text, const AnswerField& field) {
+Answer answerFrom(std::string_view text, const AnswerField& field)
+{
     Answer answer{std::string(text), {}};
     if (text.starts_with('@') && field.kind == FieldKind::Value)
         answer.text = form::numberToText(inUnit(field.value, field.unit)) + std::string(text.substr(1));
@@ -111,10 +119,9 @@ Answer answerFrom(std::string_view text, const AnswerField& field) {
 }
 
 // Whether the field's answer can be read at all, judged apart from check().
-bool readable(const AnswerField& field, const Answer& answer) {
-    const auto inList = [&](std::size_t i, int entries) {
-        return answer.picks[i] >= 0 && answer.picks[i] < entries;
-    };
+bool readable(const AnswerField& field, const Answer& answer)
+{
+    const auto inList = [&](std::size_t i, int entries) { return answer.picks[i] >= 0 && answer.picks[i] < entries; };
     switch (field.kind) {
     case FieldKind::Value:
         return !readValue(answer.text, field.unit).refused();
@@ -128,7 +135,8 @@ bool readable(const AnswerField& field, const Answer& answer) {
     return false;
 }
 
-void checkTask(const Task& task, const std::vector<std::string_view>& texts) {
+void checkTask(const Task& task, const std::vector<std::string_view>& texts)
+{
     std::vector<Answer> answers;
     for (std::size_t i = 0; i < task.fields.size(); ++i)
         answers.push_back(answerFrom(texts[i], task.fields[i]));
@@ -136,7 +144,8 @@ void checkTask(const Task& task, const std::vector<std::string_view>& texts) {
 
     std::vector<std::size_t> unreadable;
     for (std::size_t i = 0; i < task.fields.size(); ++i)
-        if (!readable(task.fields[i], answers[i])) unreadable.push_back(i);
+        if (!readable(task.fields[i], answers[i]))
+            unreadable.push_back(i);
     if (const auto* hints = std::get_if<std::vector<Hint>>(&checked)) {
         require(hints->size() == unreadable.size());
         for (std::size_t i = 0; i < hints->size(); ++i)
@@ -145,10 +154,9 @@ void checkTask(const Task& task, const std::vector<std::string_view>& texts) {
         require(unreadable.empty());
         const Verdict& verdict = std::get<Verdict>(checked);
         require(verdict.fieldsRight.size() == task.fields.size());
-        require(verdict.right == std::all_of(verdict.fieldsRight.begin(), verdict.fieldsRight.end(),
-                                             [](bool b) { return b; }));
-        require(verdict.message ==
-                (verdict.right ? "Tačno!" : "Netačno. Tačan odgovor: " + task.rightAnswer));
+        require(verdict.right ==
+                std::all_of(verdict.fieldsRight.begin(), verdict.fieldsRight.end(), [](bool b) { return b; }));
+        require(verdict.message == (verdict.right ? "Tačno!" : "Netačno. Tačan odgovor: " + task.rightAnswer));
         require(verdict.right ? verdict.working.empty() : verdict.working == task.working);
         for (std::size_t i = 0; i < task.fields.size(); ++i) {
             const AnswerField& field = task.fields[i];
@@ -157,12 +165,13 @@ void checkTask(const Task& task, const std::vector<std::string_view>& texts) {
             case FieldKind::Value: {
                 // Within the rounding to two decimals in the box's unit; the total current may
                 // also be the sum of two right branch currents, each so rounded.
-                const double off = std::abs(inUnit(*readValue(answer.text, field.unit), field.unit) -
-                                            inUnit(field.value, field.unit));
+                const double off =
+                    std::abs(inUnit(*readValue(answer.text, field.unit), field.unit) - inUnit(field.value, field.unit));
                 const double rounding = task.topic == Topic::Kirchhoff && i == 2 ? 0.0101 : 0.00501;
                 if (verdict.fieldsRight[i])
                     require(off <= rounding + 1e-8 * std::abs(inUnit(field.value, field.unit)));
-                if (off == 0) require(verdict.fieldsRight[i]);
+                if (off == 0)
+                    require(verdict.fieldsRight[i]);
                 break;
             }
             case FieldKind::Digits:
@@ -172,9 +181,10 @@ void checkTask(const Task& task, const std::vector<std::string_view>& texts) {
                 require(verdict.fieldsRight[i] == (answer.picks[0] == field.picks.tolerance));
                 break;
             case FieldKind::Bands:
-                if (verdict.fieldsRight[i]) require(answer.picks[3] == field.picks.tolerance);
-                if (answer.picks == std::vector<int>{field.picks.first, field.picks.second,
-                                                     field.picks.multiplierRow, field.picks.tolerance})
+                if (verdict.fieldsRight[i])
+                    require(answer.picks[3] == field.picks.tolerance);
+                if (answer.picks == std::vector<int>{field.picks.first, field.picks.second, field.picks.multiplierRow,
+                                                     field.picks.tolerance})
                     require(verdict.fieldsRight[i]);
                 break;
             }
@@ -184,11 +194,10 @@ void checkTask(const Task& task, const std::vector<std::string_view>& texts) {
     // The task's own right answers are right.
     std::vector<Answer> right;
     for (const AnswerField& field : task.fields)
-        right.push_back(
-            {field.rightText, field.kind == FieldKind::Bands
-                                  ? std::vector<int>{field.picks.first, field.picks.second,
-                                                     field.picks.multiplierRow, field.picks.tolerance}
-                                  : std::vector<int>{field.picks.tolerance}});
+        right.push_back({field.rightText, field.kind == FieldKind::Bands
+                                              ? std::vector<int>{field.picks.first, field.picks.second,
+                                                                 field.picks.multiplierRow, field.picks.tolerance}
+                                              : std::vector<int>{field.picks.tolerance}});
     const Checked rightChecked = check(task, right);
     require(std::holds_alternative<Verdict>(rightChecked) && std::get<Verdict>(rightChecked).right);
 
@@ -202,7 +211,8 @@ void checkTask(const Task& task, const std::vector<std::string_view>& texts) {
     require(practice.scoreText() == (hinted ? "Tačno: 1 od 1" : counted ? "Tačno: 1 od 1" : "Tačno: 0 od 1"));
 }
 
-void checkCommandLine(const std::vector<std::string_view>& texts) {
+void checkCommandLine(const std::vector<std::string_view>& texts)
+{
     // The texts the input holds: the padding of missing ones is no argument.
     std::vector<std::string> arguments(texts.begin(), texts.end());
     while (!arguments.empty() && arguments.back().empty())
@@ -223,7 +233,8 @@ void checkCommandLine(const std::vector<std::string_view>& texts) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::vector<Task>& tasks = pool();
     const std::size_t chosen = size >= 2 ? (std::size_t(data[0]) | std::size_t(data[1]) << 8) : 0;
     const Task& task = tasks[chosen % tasks.size()];

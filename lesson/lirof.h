@@ -5,17 +5,10 @@
 #include "windows.h"
 #include "program.h"
 
-namespace form {
-class SnapshotSink;
-}
-
 namespace lirof {
 
 // Closing the start page ends the lesson, so no hidden lesson window keeps it running unseen.
 inline const form::ProgramInfo program{QStringLiteral("Lirof"), QStringLiteral("1.1.0.0"), form::EndRule::MainWindowClosed,
                                          form::startingWith<Form1>()};
-
-// The program's windows in the states worth showing; built for the snapshot tool and the tests only.
-void snapshots(form::SnapshotSink& sink);
 
 } // namespace lirof

@@ -25,7 +25,8 @@ Form1::Form1()
     setTabOrder({Command1});
 }
 
-void Form1::Command1_Click() {
+void Form1::Command1_Click()
+{
     ParallelRun run;
     while (!run.full()) {
         const Outcome<ParallelRun::Step> step = run.take(inputBox("otpornost").toStdString());
@@ -34,7 +35,8 @@ void Form1::Command1_Click() {
             messageBox(step.refusal());
             return;
         }
-        if (step->stopped) break;
+        if (step->stopped)
+            break;
         Label1->setCaption(QString::fromStdString(step->total));
     }
     Label2->show();

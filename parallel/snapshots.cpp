@@ -13,6 +13,10 @@ void snapshots(form::SnapshotSink& sink)
     answers.answer("1").answer("2").answer("");
     form::testing::find<form::Button>(window, "Command1")->click();
     sink.take("Form1-result", window);
+    // The longest total: drawn smaller, whole on its line.
+    answers.answer("0.0000001234567").answer("3").answer("");
+    form::testing::find<form::Button>(window, "Command1")->click();
+    sink.take("Form1-longest", window);
 }
 
 } // namespace wembro

@@ -4,7 +4,8 @@
 
 namespace wembro {
 
-form::Outcome<ParallelRun::Step> ParallelRun::take(std::string_view answer) {
+form::Outcome<ParallelRun::Step> ParallelRun::take(std::string_view answer)
+{
     double r = 0;
     try {
         r = form::readNumber(answer);
@@ -14,7 +15,8 @@ form::Outcome<ParallelRun::Step> ParallelRun::take(std::string_view answer) {
     return takeResistance(r);
 }
 
-form::Outcome<ParallelRun::Step> ParallelRun::takeResistance(double r) {
+form::Outcome<ParallelRun::Step> ParallelRun::takeResistance(double r)
+{
     if (r == 0)
         return Step{.stopped = true};
     double sum = 0;

@@ -11,8 +11,8 @@
 namespace wembro {
 
 // The reciprocals add up to exactly zero: no total exists.
-inline const form::Refusal zeroConductance{
-    "Ukupni otpor se ne može izračunati: zbir recipročnih vrijednosti je nula.", form::texts::errorTitle};
+inline const form::Refusal zeroConductance{"Ukupni otpor se ne može izračunati: zbir recipročnih vrijednosti je nula.",
+                                           form::texts::errorTitle};
 // The answer itself lies beyond the double range.
 inline const form::Refusal numberTooLarge{form::texts::numberTooLarge, form::texts::errorTitle};
 // The answer is so close to zero that its reciprocal, or the sum of the reciprocals, lies beyond it.

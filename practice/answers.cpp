@@ -12,14 +12,11 @@
 namespace vjezbe {
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-double powerOfTen(int exponent) {
+double powerOfTen(int exponent)
+{
     double power = 1;
     for (int i = 0; i < std::abs(exponent); ++i)
         power *= 10;
@@ -27,11 +24,13 @@ double powerOfTen(int exponent) {
 }
 
 // Times 10^exponent; a negative power divides, so 250 mA is exactly 0.25 A.
-double scaled(double number, int exponent) {
+double scaled(double number, int exponent)
+{
     return exponent >= 0 ? form::checked(number * powerOfTen(exponent)) : number / powerOfTen(-exponent);
 }
 
-bool sameLetters(std::string_view a, std::string_view b) {
+bool sameLetters(std::string_view a, std::string_view b)
+{
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
                return lower(x) == lower(y);
@@ -51,7 +50,8 @@ struct Units {
     const char* wrongUnit;
 };
 
-const Units& unitsOf(Quantity quantity) {
+const Units& unitsOf(Quantity quantity)
+{
     // Ω is written as the Greek capital omega or as the ohm sign; K is taken for k.
     static const Units resistance{
         {{"k", 3, false}, {"K", 3, false}, {"M", 6, false}, {"kilo", 3, true}, {"mega", 6, true}},
@@ -80,36 +80,39 @@ const Units& unitsOf(Quantity quantity) {
     return resistance;
 }
 
-bool startsWithPrefix(std::string_view text, const Prefix& prefix) {
+bool startsWithPrefix(std::string_view text, const Prefix& prefix)
+{
     return text.size() >= prefix.text.size() &&
-           (prefix.word ? sameLetters(text.substr(0, prefix.text.size()), prefix.text)
-                        : text.starts_with(prefix.text));
+           (prefix.word ? sameLetters(text.substr(0, prefix.text.size()), prefix.text) : text.starts_with(prefix.text));
 }
 
-bool isUnitName(std::string_view text, const Units& units) {
+bool isUnitName(std::string_view text, const Units& units)
+{
     return std::any_of(units.names.begin(), units.names.end(),
                        [&](std::string_view name) { return sameLetters(text, name); });
 }
 
 // The power of ten that what follows the number adds: a prefix, a unit, or both ("k", "kΩ",
 // "kiloom", "Ω"). None when it is neither.
-std::optional<int> suffixExponent(std::string_view suffix, const Units& units) {
-    if (isUnitName(suffix, units)) return 0;
+std::optional<int> suffixExponent(std::string_view suffix, const Units& units)
+{
+    if (isUnitName(suffix, units))
+        return 0;
     for (const Prefix& prefix : units.prefixes)
         if (startsWithPrefix(suffix, prefix)) {
             const std::string_view rest = suffix.substr(prefix.text.size());
-            if (rest.empty() || isUnitName(rest, units)) return prefix.exponent;
+            if (rest.empty() || isUnitName(rest, units))
+                return prefix.exponent;
         }
     return std::nullopt;
 }
 
-form::Refusal hint(const char* text) {
-    return form::Refusal{text, ""};
-}
+form::Refusal hint(const char* text) { return form::Refusal{text, ""}; }
 
 } // namespace
 
-std::string_view trimmed(std::string_view typed) {
+std::string_view trimmed(std::string_view typed)
+{
     while (!typed.empty() && isBlank(typed.front()))
         typed.remove_prefix(1);
     while (!typed.empty() && isBlank(typed.back()))
@@ -117,26 +120,27 @@ std::string_view trimmed(std::string_view typed) {
     return typed;
 }
 
-double inUnit(double value, const Unit& unit) {
-    return scaled(value, -unit.exponent);
-}
-double fromUnit(double number, const Unit& unit) {
-    return scaled(number, unit.exponent);
-}
+double inUnit(double value, const Unit& unit) { return scaled(value, -unit.exponent); }
+double fromUnit(double number, const Unit& unit) { return scaled(number, unit.exponent); }
 
-const Unit& resistanceUnit(double ohms) {
-    if (ohms >= 1e6) return megaohm;
-    if (ohms >= 1e3) return kiloohm;
+const Unit& resistanceUnit(double ohms)
+{
+    if (ohms >= 1e6)
+        return megaohm;
+    if (ohms >= 1e3)
+        return kiloohm;
     return ohm;
 }
 
-std::string decimalText(double number) {
+std::string decimalText(double number)
+{
     std::string text = form::numberToText(number);
     std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
 
-std::string twoDecimalsText(double number) {
+std::string twoDecimalsText(double number)
+{
     char buffer[400];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, 2).ptr;
     std::string text(buffer, end);
@@ -144,28 +148,30 @@ std::string twoDecimalsText(double number) {
     return text == "-0,00" ? "0,00" : text;
 }
 
-bool hasTwoDecimals(double number) {
+bool hasTwoDecimals(double number)
+{
     const double hundredths = number * 100;
     return std::abs(hundredths - std::round(hundredths)) <= 1e-9 * std::max(1.0, std::abs(hundredths));
 }
 
-std::string quantityText(double value, const Unit& unit, bool twoDecimals) {
+std::string quantityText(double value, const Unit& unit, bool twoDecimals)
+{
     const double number = inUnit(value, unit);
-    return (twoDecimals && !hasTwoDecimals(number) ? twoDecimalsText(number) : decimalText(number)) + " " +
-           unit.symbol;
+    return (twoDecimals && !hasTwoDecimals(number) ? twoDecimalsText(number) : decimalText(number)) + " " + unit.symbol;
 }
 
-std::string resistanceText(double ohms) {
-    return quantityText(ohms, resistanceUnit(ohms));
-}
+std::string resistanceText(double ohms) { return quantityText(ohms, resistanceUnit(ohms)); }
 
-form::Outcome<double> readValue(std::string_view typed, const Unit& unit) {
+form::Outcome<double> readValue(std::string_view typed, const Unit& unit)
+{
     const Units& units = unitsOf(unit.quantity);
     const std::string_view text = trimmed(typed);
-    if (text.empty()) return hint("Upišite odgovor.");
+    if (text.empty())
+        return hint("Upišite odgovor.");
     // The suite's reader gives the number with a point, and as many characters as were typed.
     const std::string number = form::leadingNumber(text);
-    if (number.empty()) return hint(units.noNumber);
+    if (number.empty())
+        return hint(units.noNumber);
     std::string numberText = number;
     std::string_view rest = text.substr(number.size());
 
@@ -180,7 +186,8 @@ form::Outcome<double> readValue(std::string_view typed, const Unit& unit) {
                 const std::size_t digits = std::min(rest.size(), rest.find_first_not_of("0123456789"));
                 numberText += "." + std::string(rest.substr(0, digits));
                 rest = trimmed(rest.substr(digits));
-                if (!rest.empty() && !isUnitName(rest, units)) return hint(units.wrongUnit);
+                if (!rest.empty() && !isUnitName(rest, units))
+                    return hint(units.wrongUnit);
                 exponent = prefix.exponent;
                 unitGiven = true;
                 break;
@@ -189,7 +196,8 @@ form::Outcome<double> readValue(std::string_view typed, const Unit& unit) {
         rest = trimmed(rest);
         if (!rest.empty()) {
             const std::optional<int> suffix = suffixExponent(rest, units);
-            if (!suffix) return hint(units.wrongUnit);
+            if (!suffix)
+                return hint(units.wrongUnit);
             exponent = *suffix;
         }
     }
@@ -200,12 +208,15 @@ form::Outcome<double> readValue(std::string_view typed, const Unit& unit) {
     }
 }
 
-form::Outcome<std::string> readDigits(std::string_view typed, int base) {
+form::Outcome<std::string> readDigits(std::string_view typed, int base)
+{
     const std::string_view text = trimmed(typed);
-    if (text.empty()) return hint("Upišite odgovor.");
+    if (text.empty())
+        return hint("Upišite odgovor.");
     std::string digits;
     for (char c : text) {
-        if (isBlank(c)) continue;
+        if (isBlank(c))
+            continue;
         const std::optional<int> digit = quillet::digitValue(c, base);
         if (!digit) {
             switch (base) {
@@ -219,12 +230,14 @@ form::Outcome<std::string> readDigits(std::string_view typed, int base) {
                 return hint("Dekadni broj ima samo cifre od 0 do 9.");
             }
         }
-        if (*digit != 0 || !digits.empty()) digits += quillet::digitSymbol(*digit);
+        if (*digit != 0 || !digits.empty())
+            digits += quillet::digitSymbol(*digit);
     }
     return digits.empty() ? std::string("0") : digits;
 }
 
-bool closeEnough(double answer, double exact, double allowance) {
+bool closeEnough(double answer, double exact, double allowance)
+{
     return std::abs(answer - exact) <= allowance + 1e-9 * std::abs(exact);
 }
 

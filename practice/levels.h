@@ -89,8 +89,6 @@ inline constexpr std::array<LevelRanges, levelCount> levelRanges{{
      .hexadecimal = {4096, 65535}},
 }};
 
-inline const LevelRanges& rangesOf(Level level) {
-    return levelRanges[static_cast<int>(level)];
-}
+inline const LevelRanges& rangesOf(Level level) { return levelRanges[static_cast<int>(level)]; }
 
 } // namespace vjezbe

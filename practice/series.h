@@ -49,7 +49,9 @@ form::Outcome<std::uint32_t> chooseSeriesNumber(std::string_view typed, std::uin
 class SeriesRandom {
 public:
     explicit SeriesRandom(std::uint64_t seed)
-        : state_(seed) {}
+        : state_(seed)
+    {
+    }
     std::uint64_t next();
     int below(int count);           // 0 to count - 1
     int between(int low, int high); // both included

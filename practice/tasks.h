@@ -21,9 +21,7 @@ inline constexpr std::array<const char*, topicCount> topicNames{
     "Boje u vrijednost", "Vrijednost u boje", "Paralelna veza",         "Kirchhoffova pravila",
     "Binarni brojevi",   "Oktalni brojevi",   "Heksadecimalni brojevi",
 };
-inline const char* topicName(Topic topic) {
-    return topicNames[static_cast<int>(topic)];
-}
+inline const char* topicName(Topic topic) { return topicNames[static_cast<int>(topic)]; }
 
 // ---------------------------------------------------------------------------------------------
 // What a task gives, before it is written out.

@@ -16,6 +16,24 @@
 #include <QTextStream>
 #include <QWidget>
 
+// Each program's windows in the states worth showing (its snapshots.cpp, which no shipped program
+// links).
+namespace tavelo {
+void snapshots(form::SnapshotSink& sink);
+}
+namespace vovezuzod {
+void snapshots(form::SnapshotSink& sink);
+}
+namespace quillet {
+void snapshots(form::SnapshotSink& sink);
+}
+namespace lirof {
+void snapshots(form::SnapshotSink& sink);
+}
+namespace wembro {
+void snapshots(form::SnapshotSink& sink);
+}
+
 namespace {
 
 // Writes each window as "<program>-<name>.png", or only each program's icon in icon mode.

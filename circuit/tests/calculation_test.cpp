@@ -35,7 +35,8 @@ const Case cases[] = {
     {"small total shows no stray digit", "79", "578", "-616", "0.007", "0.136", "-0.129", "9369.6"},
 };
 
-TEST(Calculation, ShownTextsOfTheCircuit) {
+TEST(Calculation, ShownTextsOfTheCircuit)
+{
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guards);
         const form::Outcome<Calculation> result = calculate(c.u, c.r1, c.r2);
@@ -47,7 +48,8 @@ TEST(Calculation, ShownTextsOfTheCircuit) {
     }
 }
 
-TEST(Calculation, RefusesDivisionByZeroAndNumbersTooLarge) {
+TEST(Calculation, RefusesDivisionByZeroAndNumbersTooLarge)
+{
     const struct {
         const char* guards;
         const char* u;
@@ -79,7 +81,8 @@ TEST(Calculation, RefusesDivisionByZeroAndNumbersTooLarge) {
     EXPECT_EQ(numberTooLarge.message, "Uneseni broj je prevelik.");
 }
 
-TEST(Calculation, CompensatedFloorOnlyMendsRepresentationError) {
+TEST(Calculation, CompensatedFloorOnlyMendsRepresentationError)
+{
     EXPECT_EQ(compensatedFloor(1000 * 2.01), 2010);
     EXPECT_EQ(compensatedFloor(3333.3333333333335), 3333);
     EXPECT_EQ(compensatedFloor(-333.3333333333333), -334);
@@ -87,7 +90,8 @@ TEST(Calculation, CompensatedFloorOnlyMendsRepresentationError) {
     EXPECT_EQ(compensatedFloor(-0.0001), -1);
 }
 
-TEST(Calculation, ShownTextNeverChangesTheSize) {
+TEST(Calculation, ShownTextNeverChangesTheSize)
+{
     const struct {
         double value;
         const char* shown;

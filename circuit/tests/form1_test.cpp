@@ -26,35 +26,40 @@ protected:
     form::Button* button(const char* name) const { return find<form::Button>(window, name); }
     form::Image* image(const char* name) const { return find<form::Image>(window, name); }
 
-    void type(form::TextBox* input, const QString& text) {
+    void type(form::TextBox* input, const QString& text)
+    {
         input->selectAll();
         QTest::keyClick(input, Qt::Key_Delete);
         QTest::keyClicks(input, text);
     }
-    void calculate(const QString& u, const QString& r1, const QString& r2) {
+    void calculate(const QString& u, const QString& r1, const QString& r2)
+    {
         type(box("Text1"), u);
         type(box("Text2"), r1);
         type(box("Text3"), r2);
         click(button("Command1"));
     }
-    QStringList results() const {
+    QStringList results() const
+    {
         return {box("Text4")->text(), box("Text5")->text(), box("Text6")->text(), box("Text7")->text()};
     }
-    bool resultsShown() const {
+    bool resultsShown() const
+    {
         const auto shown = [this](const char* name) { return isShown(box(name)); };
         const bool all = shown("Text4") && shown("Text5") && shown("Text6") && shown("Text7");
         const bool none = !shown("Text4") && !shown("Text5") && !shown("Text6") && !shown("Text7");
         EXPECT_TRUE(all || none) << "the four result boxes are shown or hidden together";
         return all;
     }
-    bool switchClosed() const {
-        EXPECT_NE(isShown(image("Image1")), isShown(image("Image2")))
-            << "exactly one circuit drawing is shown";
+    bool switchClosed() const
+    {
+        EXPECT_NE(isShown(image("Image1")), isShown(image("Image2"))) << "exactly one circuit drawing is shown";
         return isShown(image("Image2"));
     }
 };
 
-TEST_F(CircuitWindow, StartsInTheInputStateWithFocusInTheVoltage) {
+TEST_F(CircuitWindow, StartsInTheInputStateWithFocusInTheVoltage)
+{
     EXPECT_EQ(window.windowTitle(), "Paralelna veza otpornika - Rizezadidi pravila");
     EXPECT_EQ(window.size(), QSize(540, 414));
     EXPECT_EQ(box("Text1")->geometry(), QRect(424, 24, 65, 25));
@@ -71,7 +76,8 @@ TEST_F(CircuitWindow, StartsInTheInputStateWithFocusInTheVoltage) {
     EXPECT_EQ(box("Text1")->text(), "123456789") << "no typing limit before the first calculation";
 }
 
-TEST_F(CircuitWindow, CalculationShowsTheResultsAndClosesTheSwitch) {
+TEST_F(CircuitWindow, CalculationShowsTheResultsAndClosesTheSwitch)
+{
     calculate("10", "3", "7");
     EXPECT_TRUE(switchClosed());
     EXPECT_TRUE(resultsShown());
@@ -86,7 +92,8 @@ TEST_F(CircuitWindow, CalculationShowsTheResultsAndClosesTheSwitch) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-TEST_F(CircuitWindow, TypingLimitStaysAfterResetAndResetRestoresTheInputState) {
+TEST_F(CircuitWindow, TypingLimitStaysAfterResetAndResetRestoresTheInputState)
+{
     calculate("9", "1000", "3000");
     EXPECT_EQ(results(), (QStringList{"0.012", "0.009", "0.003", "750"}));
     box("Text2")->setFocus();
@@ -106,12 +113,14 @@ TEST_F(CircuitWindow, TypingLimitStaysAfterResetAndResetRestoresTheInputState) {
     EXPECT_EQ(box("Text1")->text(), "12345") << "reset keeps the limit";
 }
 
-TEST_F(CircuitWindow, HugeResultsKeepTheirSizeInSixCharacters) {
+TEST_F(CircuitWindow, HugeResultsKeepTheirSizeInSixCharacters)
+{
     calculate("99999", ".001", "1");
     EXPECT_EQ(results(), (QStringList{"1E+8", "1E+8", "99999", "0"}));
 }
 
-TEST_F(CircuitWindow, RefusalsStopTheCalculationWithAMessageAndTheProgramGoesOn) {
+TEST_F(CircuitWindow, RefusalsStopTheCalculationWithAMessageAndTheProgramGoesOn)
+{
     const QString zero = "Otpori R1 i R2 moraju biti različiti od nule, a njihov zbir ne smije biti nula.";
     const QString tooLarge = "Uneseni broj je prevelik.";
 
@@ -154,7 +163,8 @@ TEST_F(CircuitWindow, RefusalsStopTheCalculationWithAMessageAndTheProgramGoesOn)
 }
 
 // Pupils write 2,5, and press Enter in a box rather than reach for the button.
-TEST_F(CircuitWindow, EnterInAnInputCalculatesAndTheDecimalCommaReads) {
+TEST_F(CircuitWindow, EnterInAnInputCalculatesAndTheDecimalCommaReads)
+{
     type(box("Text1"), "2,5");
     type(box("Text2"), "1");
     type(box("Text3"), "1");
@@ -165,13 +175,16 @@ TEST_F(CircuitWindow, EnterInAnInputCalculatesAndTheDecimalCommaReads) {
 }
 
 // The longest texts a result box shows are drawn whole, in a smaller size where needed.
-TEST_F(CircuitWindow, LongestResultsAreShownWhole) {
+TEST_F(CircuitWindow, LongestResultsAreShownWhole)
+{
     calculate("-99999", ".0001", "1");
     for (const char* name : {"Text4", "Text5", "Text6", "Text7"})
-        EXPECT_TRUE(form::testing::showsWhole(box(name), box(name)->text())) << name << " " << box(name)->text().toStdString();
+        EXPECT_TRUE(form::testing::showsWhole(box(name), box(name)->text()))
+            << name << " " << box(name)->text().toStdString();
 }
 
-TEST_F(CircuitWindow, ExitEndsTheProgramAtOnce) {
+TEST_F(CircuitWindow, ExitEndsTheProgramAtOnce)
+{
     calculate("10", "3", "7");
     click(button("Command3"));
     EXPECT_TRUE(program.ended());

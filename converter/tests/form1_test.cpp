@@ -81,10 +81,7 @@ TEST_F(Converter, StartsWithThePromptTheDateAndTheFlag)
 TEST_F(Converter, EnterConvertsAndTheLongestResultsShowWholeAndCopy)
 {
     const struct {
-        const char* selector;
-        const char* input;
-        const char* typed;
-        const char* result;
+        const char *selector, *input, *typed, *result; // the panel's selector, box and result label
         QString expected;
     } longest[] = {
         {"Command3", "Text1", "1111111111111111", "Label2", "65535"},

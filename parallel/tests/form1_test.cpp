@@ -23,7 +23,8 @@ namespace {
 // run can be checked.
 class WatchingDialogs final : public form::Dialogs {
 public:
-    explicit WatchingDialogs(const std::deque<std::optional<QString>>& answers) {
+    explicit WatchingDialogs(const std::deque<std::optional<QString>>& answers)
+    {
         for (const std::optional<QString>& answer : answers) {
             if (answer)
                 script.answer(*answer);
@@ -37,7 +38,8 @@ public:
     QStringList totalsAtPrompts;
 
     void message(const QString& text, const QString& title) override { script.message(text, title); }
-    QString prompt(const QString& prompt, const QString& title, const QString& defaultText) override {
+    QString prompt(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
         totalsAtPrompts << total_->text();
         return script.prompt(prompt, title, defaultText);
     }
@@ -47,14 +49,11 @@ private:
     form::ScopedDialogs scope_{*this}; // made after the script's own, so it answers first
 };
 
-form::Label* label(Form1& window, const char* name) {
-    return find<form::Label>(window, name);
-}
-form::Button* command1(Form1& window) {
-    return find<form::Button>(window, "Command1");
-}
+form::Label* label(Form1& window, const char* name) { return find<form::Label>(window, name); }
+form::Button* command1(Form1& window) { return find<form::Button>(window, "Command1"); }
 
-TEST(ParallelWindow, StartState) {
+TEST(ParallelWindow, StartState)
+{
     form::Program program{wembro::program};
     Form1& window = program.start<Form1>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -69,7 +68,8 @@ TEST(ParallelWindow, StartState) {
                                 "ili prazan odgovor program ce se zaustaviti."));
 }
 
-TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer) {
+TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer)
+{
     const std::optional<QString> cancel;
     const QString ten = "10";
     const struct {
@@ -127,7 +127,8 @@ TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer) {
     }
 }
 
-TEST(ParallelWindow, NewRunKeepsThePreviousTotalUntilItsFirstValue) {
+TEST(ParallelWindow, NewRunKeepsThePreviousTotalUntilItsFirstValue)
+{
     WatchingDialogs dialogs({"2", "-2", "6", "3", "0", "4", std::nullopt});
     form::Program program{wembro::program};
     Form1& window = program.start<Form1>();
@@ -144,7 +145,8 @@ TEST(ParallelWindow, NewRunKeepsThePreviousTotalUntilItsFirstValue) {
 }
 
 // The longest totals keep every digit on the one line the label has, and a pupil can copy them.
-TEST(ParallelWindow, LongestTotalsAreShownWholeAndCanBeCopied) {
+TEST(ParallelWindow, LongestTotalsAreShownWholeAndCanBeCopied)
+{
     const struct {
         std::deque<std::optional<QString>> answers;
         QString total;

@@ -9,7 +9,8 @@ using namespace wembro;
 namespace {
 
 // What a step shows: the total's text, or the way the run ends.
-std::string shown(const form::Outcome<ParallelRun::Step>& step) {
+std::string shown(const form::Outcome<ParallelRun::Step>& step)
+{
     if (step.refused())
         return step.refusal() == zeroConductance  ? "(zero sum)"
                : step.refusal() == numberTooLarge ? "(too large)"
@@ -19,7 +20,8 @@ std::string shown(const form::Outcome<ParallelRun::Step>& step) {
     return step->stopped ? "(stop)" : step->total;
 }
 
-TEST(ParallelRun, TotalAfterEveryAnswerUntilTheRunEnds) {
+TEST(ParallelRun, TotalAfterEveryAnswerUntilTheRunEnds)
+{
     const struct {
         const char* guards;
         std::vector<const char*> answers;
@@ -47,7 +49,8 @@ TEST(ParallelRun, TotalAfterEveryAnswerUntilTheRunEnds) {
     }
 }
 
-TEST(ParallelRun, TenResistorsFillTheRun) {
+TEST(ParallelRun, TenResistorsFillTheRun)
+{
     ParallelRun run;
     std::string last;
     for (int i = 0; i < 10; ++i) {
@@ -58,9 +61,9 @@ TEST(ParallelRun, TenResistorsFillTheRun) {
     EXPECT_TRUE(run.full());
 }
 
-TEST(ParallelRun, FailureMessages) {
-    EXPECT_EQ(zeroConductance.message,
-              "Ukupni otpor se ne može izračunati: zbir recipročnih vrijednosti je nula.");
+TEST(ParallelRun, FailureMessages)
+{
+    EXPECT_EQ(zeroConductance.message, "Ukupni otpor se ne može izračunati: zbir recipročnih vrijednosti je nula.");
     EXPECT_EQ(numberTooLarge.message, "Uneseni broj je prevelik.");
     EXPECT_EQ(numberTooSmall.message, "Uneseni broj je premali: zbir recipročnih vrijednosti je prevelik.");
     ParallelRun run;

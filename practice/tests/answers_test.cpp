@@ -52,16 +52,15 @@ const ValueCase valueCases[] = {
      "Iza broja smije stajati samo jedinica struje: A ili mA."},
     {"a blank inside the unit", "4,7 k Ω", ohm, std::nullopt,
      "Iza broja smije stajati samo jedinica otpora: Ω, kΩ ili MΩ."},
-    {"two numbers", "4700 4700", ohm, std::nullopt,
-     "Iza broja smije stajati samo jedinica otpora: Ω, kΩ ili MΩ."},
+    {"two numbers", "4700 4700", ohm, std::nullopt, "Iza broja smije stajati samo jedinica otpora: Ω, kΩ ili MΩ."},
     {"text after a prefix letter and digits", "4k7x", ohm, std::nullopt,
      "Iza broja smije stajati samo jedinica otpora: Ω, kΩ ili MΩ."},
     {"a number beyond the double range", "1e400", ohm, std::nullopt, "Uneseni broj je prevelik."},
-    {"a prefix that takes the number beyond the range", "1e305 M", ohm, std::nullopt,
-     "Uneseni broj je prevelik."},
+    {"a prefix that takes the number beyond the range", "1e305 M", ohm, std::nullopt, "Uneseni broj je prevelik."},
 };
 
-TEST(ReadValue, TableOfAnswerForms) {
+TEST(ReadValue, TableOfAnswerForms)
+{
     for (const ValueCase& c : valueCases) {
         SCOPED_TRACE(c.guards);
         const form::Outcome<double> read = readValue(c.typed, c.unit);
@@ -73,7 +72,8 @@ TEST(ReadValue, TableOfAnswerForms) {
     }
 }
 
-TEST(ReadDigits, TableOfAnswerForms) {
+TEST(ReadDigits, TableOfAnswerForms)
+{
     const struct {
         const char* guards;
         const char* typed;
@@ -90,10 +90,8 @@ TEST(ReadDigits, TableOfAnswerForms) {
         {"decimal", "65 535", 10, "65535"},
         {"a digit the base lacks", "1021", 2, "", "Binarni broj ima samo cifre 0 i 1."},
         {"octal 8", "78", 8, "", "Oktalni broj ima samo cifre od 0 do 7."},
-        {"a letter beyond F", "7G", 16, "",
-         "Heksadecimalni broj ima samo cifre od 0 do 9 i slova od A do F."},
-        {"a prefix is not a digit", "0x7B", 16, "",
-         "Heksadecimalni broj ima samo cifre od 0 do 9 i slova od A do F."},
+        {"a letter beyond F", "7G", 16, "", "Heksadecimalni broj ima samo cifre od 0 do 9 i slova od A do F."},
+        {"a prefix is not a digit", "0x7B", 16, "", "Heksadecimalni broj ima samo cifre od 0 do 9 i slova od A do F."},
         {"a decimal comma is not a digit", "12,0", 10, "", "Dekadni broj ima samo cifre od 0 do 9."},
         {"a sign is not a digit", "-5", 10, "", "Dekadni broj ima samo cifre od 0 do 9."},
         {"nothing typed", " ", 8, "", "Upišite odgovor."},
@@ -111,7 +109,8 @@ TEST(ReadDigits, TableOfAnswerForms) {
     }
 }
 
-TEST(NumberTexts, DecimalCommaAndUnits) {
+TEST(NumberTexts, DecimalCommaAndUnits)
+{
     EXPECT_EQ(decimalText(4.7), "4,7");
     EXPECT_EQ(decimalText(47 * 0.01), "0,47"); // the band product's binary noise is not shown
     EXPECT_EQ(twoDecimalsText(3.3), "3,30");
@@ -123,7 +122,8 @@ TEST(NumberTexts, DecimalCommaAndUnits) {
     EXPECT_EQ(quantityText(0.25, milliampere, true), "250 mA"); // exact values keep their own form
 }
 
-TEST(CloseEnough, RoundedAnswersAndNearMisses) {
+TEST(CloseEnough, RoundedAnswersAndNearMisses)
+{
     const double exact = 10.0 / 3;
     const double allowance = std::abs(3.33 - exact);
     EXPECT_TRUE(closeEnough(3.33, exact, allowance));

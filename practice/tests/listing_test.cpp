@@ -11,14 +11,16 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-std::bitset<topicCount> topics(std::initializer_list<int> numbers) {
+std::bitset<topicCount> topics(std::initializer_list<int> numbers)
+{
     std::bitset<topicCount> set;
     for (int number : numbers)
         set.set(std::size_t(number - 1));
     return set;
 }
 
-TEST(ListingOptions, TableOfCommandLines) {
+TEST(ListingOptions, TableOfCommandLines)
+{
     const std::bitset<topicCount> all = defaultSettings(1).topics;
     const struct {
         const char* guards;
@@ -26,9 +28,7 @@ TEST(ListingOptions, TableOfCommandLines) {
         std::optional<SeriesSettings> settings;
         const char* message = "";
     } cases[] = {
-        {"the number alone takes the defaults",
-         {"--rjesenja", "4711"},
-         SeriesSettings{4711, Level::Easy, 10, all}},
+        {"the number alone takes the defaults", {"--rjesenja", "4711"}, SeriesSettings{4711, Level::Easy, 10, all}},
         {"every option, both spellings",
          {"--rjesenja=12", "--teme", "1,3,5", "--nivo", "teško", "--duzina=20"},
          SeriesSettings{12, Level::Hard, 20, topics({1, 3, 5})}},
@@ -36,14 +36,8 @@ TEST(ListingOptions, TableOfCommandLines) {
          {"--nivo=tesko", "--teme= 7 , 2 ", "--rjesenja", "1"},
          SeriesSettings{1, Level::Hard, 10, topics({2, 7})}},
         {"no series number", {"--nivo", "lako"}, std::nullopt, "Navedite broj serije: --rjesenja N."},
-        {"an option without its value",
-         {"--rjesenja"},
-         std::nullopt,
-         "Iza opcije --rjesenja treba vrijednost."},
-        {"series number zero",
-         {"--rjesenja", "0"},
-         std::nullopt,
-         "Broj serije je cijeli broj od 1 do 999999."},
+        {"an option without its value", {"--rjesenja"}, std::nullopt, "Iza opcije --rjesenja treba vrijednost."},
+        {"series number zero", {"--rjesenja", "0"}, std::nullopt, "Broj serije je cijeli broj od 1 do 999999."},
         {"series number with letters",
          {"--rjesenja", "12a"},
          std::nullopt,
@@ -92,7 +86,8 @@ TEST(ListingOptions, TableOfCommandLines) {
     }
 }
 
-TEST(ListingOptions, OnlyTheSolutionsOptionAsksForTheListing) {
+TEST(ListingOptions, OnlyTheSolutionsOptionAsksForTheListing)
+{
     EXPECT_TRUE(asksForListing({"--nivo", "lako", "--rjesenja", "3"}));
     EXPECT_TRUE(asksForListing({"--rjesenja=3"}));
     EXPECT_FALSE(asksForListing({}));
@@ -101,7 +96,8 @@ TEST(ListingOptions, OnlyTheSolutionsOptionAsksForTheListing) {
 
 // The same number gives the same tasks in every version: a change to the generator, the level
 // table or the topics' order shows here first. The answers were checked by hand.
-TEST(Listing, PinnedSeries) {
+TEST(Listing, PinnedSeries)
+{
     const struct {
         Arguments arguments;
         std::vector<std::string> lines;
@@ -114,14 +110,12 @@ TEST(Listing, PinnedSeries) {
           "2. Izvor napona U = 16 V napaja paralelno vezane otpornike R₁ = 2 Ω i R₂ = 4 Ω; izračunajte "
           "struje I₁, "
           "I₂ i I.",
-          "   Odgovor: I₁ = 8 A, I₂ = 4 A, I = 12 A", "3. Pretvorite binarni broj 1001 u dekadni.",
-          "   Odgovor: 9", "4. Odaberite boje traka otpornika od 68 Ω s tolerancijom od 5 %.",
-          "   Odgovor: plava, siva, crna, Zlatna",
+          "   Odgovor: I₁ = 8 A, I₂ = 4 A, I = 12 A", "3. Pretvorite binarni broj 1001 u dekadni.", "   Odgovor: 9",
+          "4. Odaberite boje traka otpornika od 68 Ω s tolerancijom od 5 %.", "   Odgovor: plava, siva, crna, Zlatna",
           "5. Odredite vrijednost i toleranciju otpornika s trakama žuta, ljubičasta, crna i srebrna.",
           "   Odgovor: 47 Ω, 10 %"}},
         {{"--rjesenja", "4711", "--nivo", "teško", "--duzina", "5", "--teme", "3,4"},
-         {"Vježbe, serija 4711: nivo teško, 5 zadataka", "Teme: 3. Paralelna veza, 4. Kirchhoffova pravila",
-          "",
+         {"Vježbe, serija 4711: nivo teško, 5 zadataka", "Teme: 3. Paralelna veza, 4. Kirchhoffova pravila", "",
           "1. Izvor napona U = 36 V napaja paralelno vezane otpornike R₁ = 39 kΩ i R₂ = 22 kΩ; izračunajte "
           "struje "
           "I₁, I₂ i I u mA na dvije decimale.",
@@ -148,7 +142,8 @@ TEST(Listing, PinnedSeries) {
     }
 }
 
-TEST(Listing, RefusalsReachTheTerminal) {
+TEST(Listing, RefusalsReachTheTerminal)
+{
     EXPECT_EQ(teacherListing({"--rjesenja", "1", "--teme", "9"}).refusal().message,
               "Teme su brojevi od 1 do 7, odvojeni zarezima (npr. --teme 1,3,5).");
 }

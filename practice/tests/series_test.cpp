@@ -21,7 +21,8 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Oracles written apart from the code under test.
 
-bool inESeries(int value, int perDecade) {
+bool inESeries(int value, int perDecade)
+{
     static const std::set<int> e6{10, 15, 22, 33, 47, 68};
     static const std::set<int> e12{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
     static const std::set<int> e24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
@@ -29,11 +30,10 @@ bool inESeries(int value, int perDecade) {
     return (perDecade == 6 ? e6 : perDecade == 12 ? e12 : e24).contains(value);
 }
 
-bool within(int value, Span span) {
-    return value >= span.low && value <= span.high;
-}
+bool within(int value, Span span) { return value >= span.low && value <= span.high; }
 
-std::string writtenIn(int value, int base) {
+std::string writtenIn(int value, int base)
+{
     char buffer[32];
     std::string digits(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, base).ptr);
     for (char& c : digits)
@@ -42,49 +42,50 @@ std::string writtenIn(int value, int base) {
 }
 
 // The decade of a resistance from its source, or none when it is not from the source.
-std::optional<int> decadeIn(double ohms, const ResistanceSource& source) {
+std::optional<int> decadeIn(double ohms, const ResistanceSource& source)
+{
     if (source.eSeries == 0)
-        return ohms == std::floor(ohms) && within(int(ohms), source.wholeOhms) ? std::optional<int>(0)
-                                                                               : std::nullopt;
+        return ohms == std::floor(ohms) && within(int(ohms), source.wholeOhms) ? std::optional<int>(0) : std::nullopt;
     for (int exponent = source.exponent.low; exponent <= source.exponent.high; ++exponent) {
         const double twoDigits = ohms / std::pow(10.0, exponent);
-        if (twoDigits == std::round(twoDigits) && inESeries(int(twoDigits), source.eSeries)) return exponent;
+        if (twoDigits == std::round(twoDigits) && inESeries(int(twoDigits), source.eSeries))
+            return exponent;
     }
     return std::nullopt;
 }
 
-void expectFromSource(const std::vector<double>& ohms, const ResistanceSource& source) {
+void expectFromSource(const std::vector<double>& ohms, const ResistanceSource& source)
+{
     std::vector<int> decades;
     for (double r : ohms) {
         const std::optional<int> decade = decadeIn(r, source);
         ASSERT_TRUE(decade) << r;
         decades.push_back(*decade);
     }
-    EXPECT_LE(*std::max_element(decades.begin(), decades.end()) -
-                  *std::min_element(decades.begin(), decades.end()),
+    EXPECT_LE(*std::max_element(decades.begin(), decades.end()) - *std::min_element(decades.begin(), decades.end()),
               source.spread);
 }
 
-int exponentOfRow(int row) {
-    return row == 11 ? -2 : row == 10 ? -1 : row;
-}
+int exponentOfRow(int row) { return row == 11 ? -2 : row == 10 ? -1 : row; }
 
-bool needsRounding(const Task& task) {
+bool needsRounding(const Task& task)
+{
     return std::any_of(task.fields.begin(), task.fields.end(), [](const AnswerField& field) {
-        if (field.kind != FieldKind::Value) return false;
+        if (field.kind != FieldKind::Value)
+            return false;
         const double hundredths = inUnit(field.value, field.unit) * 100;
         return std::abs(hundredths - std::round(hundredths)) > 1e-6;
     });
 }
 
 // Every level, many numbers, every topic, the longest series.
-const std::vector<Series>& manySeries() {
+const std::vector<Series>& manySeries()
+{
     static const std::vector<Series> all = [] {
         std::vector<Series> series;
         for (Level level : {Level::Easy, Level::Medium, Level::Hard})
-            for (std::uint32_t number :
-                 {1u,  2u,  3u,  4u,  5u,  6u,  7u,  8u,  9u,    10u,    11u,     12u,
-                  13u, 14u, 15u, 16u, 17u, 18u, 19u, 20u, 4711u, 65535u, 123456u, 999999u}) {
+            for (std::uint32_t number : {1u,  2u,  3u,  4u,  5u,  6u,  7u,  8u,  9u,    10u,    11u,     12u,
+                                         13u, 14u, 15u, 16u, 17u, 18u, 19u, 20u, 4711u, 65535u, 123456u, 999999u}) {
                 SeriesSettings settings = defaultSettings(number);
                 settings.level = level;
                 settings.length = 20;
@@ -95,7 +96,8 @@ const std::vector<Series>& manySeries() {
     return all;
 }
 
-TEST(GeneratedSeries, EveryTaskWithinItsLevelsTable) {
+TEST(GeneratedSeries, EveryTaskWithinItsLevelsTable)
+{
     for (const Series& series : manySeries()) {
         const LevelRanges& ranges = rangesOf(series.settings.level);
         for (const Task& task : series.tasks) {
@@ -112,10 +114,10 @@ TEST(GeneratedSeries, EveryTaskWithinItsLevelsTable) {
                 if (ranges.parallelTotal == Exactness::Whole)
                     EXPECT_NEAR(total, std::round(total), 1e-9 * total);
             } else if (const auto* circuit = std::get_if<KirchhoffGiven>(&task.given)) {
-                EXPECT_TRUE(within(int(circuit->volts), ranges.volts) &&
-                            circuit->volts == std::floor(circuit->volts));
+                EXPECT_TRUE(within(int(circuit->volts), ranges.volts) && circuit->volts == std::floor(circuit->volts));
                 expectFromSource({circuit->ohms1, circuit->ohms2}, ranges.branchResistors);
-                if (ranges.currents != Exactness::TwoDecimals) EXPECT_FALSE(needsRounding(task));
+                if (ranges.currents != Exactness::TwoDecimals)
+                    EXPECT_FALSE(needsRounding(task));
             } else {
                 const auto& conversion = std::get<ConversionGiven>(task.given);
                 const Span span = conversion.base == 2   ? ranges.binary
@@ -129,7 +131,8 @@ TEST(GeneratedSeries, EveryTaskWithinItsLevelsTable) {
     }
 }
 
-TEST(GeneratedSeries, AnswersEqualTheSuitesOwnComputations) {
+TEST(GeneratedSeries, AnswersEqualTheSuitesOwnComputations)
+{
     for (const Series& series : manySeries())
         for (const Task& task : series.tasks) {
             SCOPED_TRACE(task.sentence);
@@ -137,16 +140,14 @@ TEST(GeneratedSeries, AnswersEqualTheSuitesOwnComputations) {
             if (const auto* conversion = std::get_if<ConversionGiven>(&task.given)) {
                 const std::string digits = writtenIn(conversion->value, conversion->base);
                 EXPECT_EQ(field.digits, conversion->toDecimal ? std::to_string(conversion->value) : digits);
-                EXPECT_NE(
-                    task.sentence.find(
-                        " " + (conversion->toDecimal ? digits : std::to_string(conversion->value)) + " "),
-                    std::string::npos);
+                EXPECT_NE(task.sentence.find(
+                              " " + (conversion->toDecimal ? digits : std::to_string(conversion->value)) + " "),
+                          std::string::npos);
             } else if (const auto* colour = std::get_if<ColourGiven>(&task.given)) {
                 const BandPicks& bands = colour->bands;
-                const auto reading =
-                    vovezuzod::readBands(std::int16_t(bands.first), std::int16_t(bands.second),
-                                         vovezuzod::bandColours[bands.multiplierRow].multiplier,
-                                         vovezuzod::toleranceBands[bands.tolerance].percent);
+                const auto reading = vovezuzod::readBands(std::int16_t(bands.first), std::int16_t(bands.second),
+                                                          vovezuzod::bandColours[bands.multiplierRow].multiplier,
+                                                          vovezuzod::toleranceBands[bands.tolerance].percent);
                 ASSERT_TRUE(reading);
                 const double unit = reading->sentence.find("Megaom") != std::string::npos   ? 1e6
                                     : reading->sentence.find("kiloom") != std::string::npos ? 1e3
@@ -177,13 +178,15 @@ TEST(GeneratedSeries, AnswersEqualTheSuitesOwnComputations) {
 }
 
 // A text of the number with the other decimal sign.
-std::string withPoint(std::string text) {
+std::string withPoint(std::string text)
+{
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
 }
 
 // Right forms of one field's answer, each meant to be accepted.
-std::vector<Answer> rightForms(const AnswerField& field) {
+std::vector<Answer> rightForms(const AnswerField& field)
+{
     switch (field.kind) {
     case FieldKind::Value: {
         const double number = inUnit(field.value, field.unit);
@@ -208,21 +211,20 @@ std::vector<Answer> rightForms(const AnswerField& field) {
     case FieldKind::Tolerance:
         return {{"", {field.picks.tolerance}}};
     case FieldKind::Bands:
-        return {
-            {"", {field.picks.first, field.picks.second, field.picks.multiplierRow, field.picks.tolerance}}};
+        return {{"", {field.picks.first, field.picks.second, field.picks.multiplierRow, field.picks.tolerance}}};
     }
     return {};
 }
 
 // One step away from the right answer in its last written place, or a neighbouring pick.
-Answer nearMiss(const AnswerField& field) {
+Answer nearMiss(const AnswerField& field)
+{
     switch (field.kind) {
     case FieldKind::Value: {
         const std::size_t blank = field.rightText.find(' ');
         const std::string shown = field.rightText.substr(0, blank);
         const std::size_t comma = shown.find(',');
-        const double step =
-            comma == std::string::npos ? 1 : std::pow(10.0, -double(shown.size() - comma - 1));
+        const double step = comma == std::string::npos ? 1 : std::pow(10.0, -double(shown.size() - comma - 1));
         const double right = form::readNumber(withPoint(shown));
         const bool above = *readValue(field.rightText, field.unit) >= field.value;
         return {decimalText(above ? right + step : right - step) + field.rightText.substr(blank), {}};
@@ -237,13 +239,13 @@ Answer nearMiss(const AnswerField& field) {
         return {"", {(field.picks.tolerance + 1) % 3}};
     case FieldKind::Bands:
         return {"",
-                {field.picks.first, (field.picks.second + 1) % 10, field.picks.multiplierRow,
-                 field.picks.tolerance}};
+                {field.picks.first, (field.picks.second + 1) % 10, field.picks.multiplierRow, field.picks.tolerance}};
     }
     return {};
 }
 
-TEST(GeneratedSeries, EveryRightFormIsAcceptedAndANearMissRefused) {
+TEST(GeneratedSeries, EveryRightFormIsAcceptedAndANearMissRefused)
+{
     for (const Series& series : manySeries())
         for (const Task& task : series.tasks) {
             SCOPED_TRACE(task.sentence);
@@ -268,7 +270,8 @@ TEST(GeneratedSeries, EveryRightFormIsAcceptedAndANearMissRefused) {
         }
 }
 
-TEST(GeneratedSeries, TheSameSettingsGiveTheSameSeries) {
+TEST(GeneratedSeries, TheSameSettingsGiveTheSameSeries)
+{
     std::set<std::string> seen;
     for (const Series& series : manySeries()) {
         const Series again = *makeSeries(series.settings);
@@ -283,7 +286,8 @@ TEST(GeneratedSeries, TheSameSettingsGiveTheSameSeries) {
     }
 }
 
-TEST(GeneratedSeries, TicksTopicsEquallyOften) {
+TEST(GeneratedSeries, TicksTopicsEquallyOften)
+{
     const struct {
         int length;
         std::vector<Topic> topics;
@@ -292,8 +296,8 @@ TEST(GeneratedSeries, TicksTopicsEquallyOften) {
     } cases[] = {
         {20, {Topic::ColoursToValue, Topic::Parallel, Topic::Binary}, 6, 7},
         {5,
-         {Topic::Binary, Topic::Octal, Topic::Hexadecimal, Topic::Kirchhoff, Topic::Parallel,
-          Topic::ValueToColours, Topic::ColoursToValue},
+         {Topic::Binary, Topic::Octal, Topic::Hexadecimal, Topic::Kirchhoff, Topic::Parallel, Topic::ValueToColours,
+          Topic::ColoursToValue},
          0,
          1},
         {10, {Topic::Hexadecimal}, 10, 10},
@@ -315,13 +319,15 @@ TEST(GeneratedSeries, TicksTopicsEquallyOften) {
         }
 }
 
-TEST(SeriesRandom, TheSequenceIsFixed) {
+TEST(SeriesRandom, TheSequenceIsFixed)
+{
     // splitmix64's published first output for the seed 0; a change here changes every series.
     SeriesRandom random(0);
     EXPECT_EQ(random.next(), 0xE220A8397B1DCDAFu);
 }
 
-TEST(Settings, RefusedWithTheStartWindowsMessages) {
+TEST(Settings, RefusedWithTheStartWindowsMessages)
+{
     SeriesSettings none = defaultSettings(1);
     none.topics.reset();
     EXPECT_EQ(makeSeries(none).refusal().message, "Označite barem jednu temu.");
@@ -329,11 +335,11 @@ TEST(Settings, RefusedWithTheStartWindowsMessages) {
     length.length = 7;
     EXPECT_EQ(makeSeries(length).refusal().message, "Serija ima 5, 10 ili 20 zadataka.");
     EXPECT_EQ(makeSeries(defaultSettings(0)).refusal().message, "Broj serije je cijeli broj od 1 do 999999.");
-    EXPECT_EQ(makeSeries(defaultSettings(1000000)).refusal().message,
-              "Broj serije je cijeli broj od 1 do 999999.");
+    EXPECT_EQ(makeSeries(defaultSettings(1000000)).refusal().message, "Broj serije je cijeli broj od 1 do 999999.");
 }
 
-TEST(Settings, SeriesNumberFromTheBox) {
+TEST(Settings, SeriesNumberFromTheBox)
+{
     const struct {
         const char* typed;
         std::optional<std::uint32_t> number;
@@ -363,7 +369,8 @@ TEST(Settings, SeriesNumberFromTheBox) {
     EXPECT_TRUE(drawn >= 1 && drawn <= largestSeriesNumber);
 }
 
-TEST(Practice, ScoreSummaryAndTheMissedTasksAgain) {
+TEST(Practice, ScoreSummaryAndTheMissedTasksAgain)
+{
     SeriesSettings settings{.number = 4711, .level = Level::Easy, .length = 5};
     settings.topics.set(std::size_t(Topic::Binary));
     settings.topics.set(std::size_t(Topic::Parallel));
