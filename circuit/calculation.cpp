@@ -62,6 +62,14 @@ std::string shownText(double value, std::size_t width)
     return text.substr(0, width); // no width in use comes here: six characters hold "-9E308"
 }
 
+double branchThousandths(double voltage, double resistance)
+{
+    // A zero divisor is refused as such, also where 0 / 0 would count as an overflow.
+    if (resistance == 0)
+        throw form::Error(form::Failure::DivisionByZero);
+    return form::divide(form::checked(scale * voltage), resistance);
+}
+
 form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view resistance1,
                                      std::string_view resistance2)
 {
@@ -74,15 +82,9 @@ form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view 
         return numberTooLarge;
     }
     try {
-        // Each branch current as a whole number of thousandths. A zero divisor is refused as
-        // such, also where 0 / 0 would count as an overflow.
-        const auto branchThousandths = [u](double r) {
-            if (r == 0)
-                throw form::Error(form::Failure::DivisionByZero);
-            return compensatedFloor(form::divide(form::checked(scale * u), r));
-        };
-        const double k1 = branchThousandths(r1);
-        const double k2 = branchThousandths(r2);
+        // Each branch current as a whole number of thousandths.
+        const double k1 = compensatedFloor(branchThousandths(u, r1));
+        const double k2 = compensatedFloor(branchThousandths(u, r2));
         const double i1 = k1 / scale;
         const double i2 = k2 / scale;
         // Added as thousandths, not as the two binary fractions: 1.151 + -1.154 would come out

@@ -32,6 +32,11 @@ inline const form::Refusal resultTooLarge{"Rezultat je prevelik: izlazi izvan op
 form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view resistance1,
                                      std::string_view resistance2);
 
+// A branch current U / R in thousandths of an ampere (1000 × U, then divided by R), at full
+// precision: calculate() takes its floor. Throws form::Error: DivisionByZero for R = 0 (also
+// where U = 0 would make 0 / 0 an overflow), Overflow beyond the double range.
+double branchThousandths(double voltage, double resistance);
+
 // The greatest whole number not above the value, once the value is taken to the fifteen
 // significant digits a double holds faithfully: 1000 x 2.01 = 2009.9999999999998 counts as the
 // 2010 it stands for, while 3333.33 still gives 3333 and -333.33 gives -334.

@@ -17,19 +17,26 @@ std::optional<int> rowForExponent(int exponent)
     return std::nullopt;
 }
 
-form::Outcome<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier,
-                                 std::int16_t tolerancePercent)
+form::Outcome<double> bandResistance(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier)
 {
     // The stored digits are 16-bit; a two-digit number beyond that is no code at all.
     const int number = firstDigit * 10 + secondDigit;
     if (number < std::numeric_limits<std::int16_t>::min() || number > std::numeric_limits<std::int16_t>::max())
         return noSuchResistor;
-    double resistance = 0;
     try {
-        resistance = form::checked(number * multiplier);
+        return form::checked(number * multiplier);
     } catch (const form::Error&) {
         return noSuchResistor;
     }
+}
+
+form::Outcome<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier,
+                                 std::int16_t tolerancePercent)
+{
+    const form::Outcome<double> product = bandResistance(firstDigit, secondDigit, multiplier);
+    if (!product)
+        return product.refusal();
+    const double resistance = *product;
 
     // Exactly 1000 and 1000000 ohms read best in the larger unit, as "1 kiloom(a)".
     Reading reading;

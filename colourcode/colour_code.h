@@ -83,6 +83,11 @@ struct Reading {
 // The refusal of a resistance no four-band code states; the box shows a title alone.
 inline const form::Refusal noSuchResistor{"", "nemojte pretjerivati, takvi otpornici se ne proizvode"};
 
+// The resistance in ohms that the band values stand for: the two-digit number times the
+// multiplier, as a double (47 × 0.01 is 0.47000000000000003); noSuchResistor when it cannot be
+// computed.
+form::Outcome<double> bandResistance(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier);
+
 // The sentence for the stored band values, or noSuchResistor when their product cannot be
 // computed.
 form::Outcome<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDigit, double multiplier,

@@ -12,6 +12,7 @@ namespace {
 // The refusals, as the pupil reads them.
 constexpr const char* binaryDigitsOnly = "binarni brojevi mogu imati samo 0 i 1 kao cifre";
 constexpr const char* octalDigitsOnly = "oktalni brojevi mogu imati cifre: 01234567";
+constexpr const char* hexadecimalDigitsOnly = "heksadecimalni brojevi mogu imati cifre: 0123456789ABCDEF";
 // The same words whether the number or its digits are out of reach.
 constexpr const char* decimalRange = "unosite brojeve od 0 do 1023";
 
@@ -40,48 +41,89 @@ std::optional<std::string> assemble(const std::vector<std::int16_t>& remainders)
 
 } // namespace
 
+std::optional<int> digitValue(char c, int base)
+{
+    int value = base;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        value = 10 + (c - 'A');
+    else if (c >= 'a' && c <= 'f')
+        value = 10 + (c - 'a');
+    if (value >= base)
+        return std::nullopt;
+    return value;
+}
+
+char digitSymbol(int value) { return value < 10 ? char('0' + value) : char('A' + (value - 10)); }
+
 Expansion expandDigits(std::string_view text, int base)
 {
     std::optional<std::string> value;
-    // terms[i] is the weighted digit i places from the right.
-    std::vector<double> terms(text.size(), 0.0);
+    // From the rightmost digit, whose weight is base^0.
+    std::vector<Term> terms;
     double sum = 0.0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[text.size() - 1 - i];
-        // Letters, blanks, signs and points are refused like a digit too large for the base.
-        if (c < '0' || c > '9' || c - '0' >= base)
-            return {value, refused(base == 2 ? binaryDigitsOnly : octalDigitsOnly)};
-        terms[i] = (c - '0') * std::pow(double(base), double(i));
-        sum += terms[i];
+        // Letters beyond the base, blanks, signs and points are refused like a digit too large
+        // for the base.
+        const std::optional<int> digit = digitValue(text[text.size() - 1 - i], base);
+        if (!digit)
+            return {value, refused(base == 2 ? binaryDigitsOnly : base == 8 ? octalDigitsOnly : hexadecimalDigitsOnly)};
+        const double weight = std::pow(double(base), double(i));
+        terms.push_back({.digit = *digit, .power = int(i), .weight = weight, .value = *digit * weight});
+        sum += terms.back().value;
         value = form::numberToText(sum);
     }
+    std::vector<Term> fromTheLeft(terms.rbegin(), terms.rend());
     std::string line;
-    for (std::size_t i = terms.size(); i-- > 1;)
-        line += form::printForm(terms[i]) + " + ";
-    line += form::printForm(terms.empty() ? 0.0 : terms[0]) + " = " + form::printForm(sum);
-    return {value, line};
+    for (std::size_t i = 0; i + 1 < fromTheLeft.size(); ++i)
+        line += form::printForm(fromTheLeft[i].value) + " + ";
+    line += form::printForm(terms.empty() ? 0.0 : terms.front().value) + " = " + form::printForm(sum);
+    return {value, line, std::move(fromTheLeft)};
+}
+
+std::vector<Division> divisionChain(double number, int base)
+{
+    std::vector<Division> chain;
+    // Only the first division can fail (a number beyond the whole-number range); every
+    // quotient after it is in range.
+    for (double n = number; n != 0;) {
+        const Division division{.dividend = n, .quotient = form::intDiv(n, base), .remainder = form::mod(n, base)};
+        chain.push_back(division);
+        n = division.quotient;
+    }
+    return chain;
+}
+
+std::optional<std::string> remainderDigits(const std::vector<Division>& chain)
+{
+    if (chain.empty())
+        return "0";
+    std::string digits;
+    for (auto division = chain.rbegin(); division != chain.rend(); ++division) {
+        if (division->remainder < 0)
+            return std::nullopt;
+        digits += digitSymbol(division->remainder);
+    }
+    return digits;
 }
 
 Divisions divideRepeatedly(std::string_view text, int base)
 {
     const form::Refusal outOfRange = refused(decimalRange);
+    std::vector<Division> chain;
+    try {
+        chain = divisionChain(form::readNumber(text), base);
+    } catch (const form::Error&) {
+        return {false, {}, outOfRange};
+    }
+    const std::string divisor = " : " + std::to_string(base) + " = ";
     std::vector<std::string> lines;
     std::vector<std::int16_t> remainders;
-    try {
-        double n = form::readNumber(text);
-        const std::string divisor = " : " + std::to_string(base) + " = ";
-        while (n != 0) {
-            const std::int32_t remainder = form::mod(n, base);
-            const std::int32_t quotient = form::intDiv(n, base);
-            lines.push_back(form::printForm(n) + divisor + form::printForm(quotient) + " ( " +
-                            form::printForm(remainder) + " )");
-            remainders.push_back(static_cast<std::int16_t>(remainder));
-            n = quotient;
-        }
-    } catch (const form::Error&) {
-        // Only the first division can fail (a number beyond the whole-number range); every
-        // quotient after it is in range.
-        return {false, {}, outOfRange};
+    for (const Division& division : chain) {
+        lines.push_back(form::printForm(division.dividend) + divisor + form::printForm(division.quotient) + " ( " +
+                        form::printForm(division.remainder) + " )");
+        remainders.push_back(static_cast<std::int16_t>(division.remainder));
     }
     std::optional<std::string> digits = assemble(remainders);
     if (!digits)

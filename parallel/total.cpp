@@ -12,6 +12,11 @@ form::Outcome<ParallelRun::Step> ParallelRun::take(std::string_view answer)
     } catch (const form::Error&) {
         return numberTooLarge;
     }
+    return takeResistance(r);
+}
+
+form::Outcome<ParallelRun::Step> ParallelRun::takeResistance(double r)
+{
     if (r == 0)
         return Step{.stopped = true};
     double sum = 0;
@@ -23,10 +28,10 @@ form::Outcome<ParallelRun::Step> ParallelRun::take(std::string_view answer)
     if (sum == 0)
         return zeroConductance;
     try {
-        const std::string total = form::numberToText(form::divide(1, sum));
+        const double total = form::divide(1, sum);
         ++count_;
         sum_ = sum;
-        return Step{.total = total};
+        return Step{.total = form::numberToText(total), .value = total};
     } catch (const form::Error&) {
         return totalTooLarge;
     }

@@ -31,10 +31,13 @@ public:
     struct Step {
         bool stopped = false;   // the answer reads as zero: the run ends normally
         std::string total = {}; // otherwise the text of the new total
+        double value = 0;       // and the total as a number, for a caller that computes on with it
     };
 
     // An answer that stops the run, or is refused, leaves the run as it was.
     form::Outcome<Step> take(std::string_view answer);
+    // The same for a resistance that is already a number.
+    form::Outcome<Step> takeResistance(double resistance);
     bool full() const { return count_ == capacity; }
 
 private:

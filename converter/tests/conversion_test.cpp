@@ -1,5 +1,7 @@
 #include "conversion.h"
 
+#include "value.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +48,10 @@ const ExpansionCase expansionCases[] = {
     {"octal 8 refused after the 7", "78", 8, std::nullopt, true, ""},
     {"octal 9 refused", "193", 8, "3", true, ""},
     {"octal empty input", "", 8, std::nullopt, false, "·0··=··0·"},
+    {"hexadecimal letter in lower case", "12b", 16, "299", false, "·256··+··32··+··11··=··299·"},
+    {"hexadecimal letters in upper case", "FF", 16, "255", false, "·240··+··15··=··255·"},
+    {"g is no hexadecimal digit", "1g", 16, std::nullopt, true, ""},
+    {"hexadecimal letters stay refused in octal", "a7", 8, "7", true, ""},
 };
 
 TEST(Expansion, TableOfCases)
@@ -70,6 +76,21 @@ TEST(Expansion, SixteenDigitsKeepEveryDigitOfTheSum)
     EXPECT_EQ(sevens.value, "281474976710655");
     EXPECT_TRUE(printedSum(sevens).starts_with("·246290604621824··+·"));
     EXPECT_TRUE(printedSum(sevens).ends_with("·7··=··281474976710655·"));
+}
+
+TEST(Expansion, TermsCarryDigitPowerAndWeight)
+{
+    const Expansion e = expandDigits("1aF", 16);
+    ASSERT_EQ(e.terms.size(), 3u);
+    EXPECT_EQ(e.terms[0].digit, 1);
+    EXPECT_EQ(e.terms[0].power, 2);
+    EXPECT_EQ(e.terms[0].weight, 256);
+    EXPECT_EQ(e.terms[1].value, 160);
+    EXPECT_EQ(e.terms[2].digit, 15);
+    EXPECT_EQ(e.terms[2].value, 15);
+    EXPECT_TRUE(expandDigits("12", 2).terms.empty());
+    EXPECT_EQ(expandDigits("1g", 16).sum.refusal().message,
+              "heksadecimalni brojevi mogu imati cifre: 0123456789ABCDEF");
 }
 
 // Where a division was refused: out of range before dividing, or in its digits after.
@@ -185,6 +206,37 @@ TEST(Divisions, LimitsOfTheDigits)
         EXPECT_EQ(refusalOf(d), c.digits ? Refusal::None : Refusal::AfterDividing);
     }
     EXPECT_EQ(blanks(divideRepeatedly("1023", 2).lines.front()), "·1023··:·2·=··511··(··1··)");
+}
+
+TEST(DivisionChain, AnyBaseUpToSixteen)
+{
+    const struct {
+        const char* guards;
+        double number;
+        int base;
+        std::vector<std::int32_t> remainders;
+        std::optional<std::string> digits;
+    } cases[] = {
+        {"remainders from eleven up are letters", 123, 16, {11, 7}, "7B"},
+        {"every remainder a letter", 255, 16, {15, 15}, "FF"},
+        {"sixteen binary digits, past the panel's limit", 65535, 2, std::vector<std::int32_t>(16, 1),
+         std::string(16, '1')},
+        {"octal", 511, 8, {7, 7, 7}, "777"},
+        {"zero needs no division", 0, 16, {}, "0"},
+        {"negative numbers have no digits", -5, 2, {-1, 0, -1}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.guards);
+        const std::vector<Division> chain = divisionChain(c.number, c.base);
+        std::vector<std::int32_t> remainders;
+        for (const Division& d : chain) {
+            remainders.push_back(d.remainder);
+            EXPECT_EQ(d.quotient * c.base + d.remainder, d.dividend);
+        }
+        EXPECT_EQ(remainders, c.remainders);
+        EXPECT_EQ(remainderDigits(chain), c.digits);
+    }
+    EXPECT_THROW(divisionChain(9E99, 16), form::Error);
 }
 
 } // namespace

@@ -1,0 +1,152 @@
+#include "listing.h"
+
+#include "value.h"
+
+#include <algorithm>
+
+namespace vjezbe {
+namespace {
+
+constexpr const char* title = "Vježbe";
+constexpr std::string_view listingOption = "--rjesenja";
+
+form::Refusal refusal(std::string message) { return {std::move(message), title}; }
+
+// An argument as the message quotes it: short, and never cut inside a UTF-8 character.
+std::string quoted(std::string_view argument)
+{
+    constexpr std::size_t longest = 40;
+    if (argument.size() <= longest)
+        return std::string(argument);
+    std::size_t end = longest;
+    while (end > 0 && (static_cast<unsigned char>(argument[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(argument.substr(0, end)) + "…";
+}
+
+std::optional<int> wholeNumber(std::string_view text)
+{
+    try {
+        return form::toInt32(trimmed(text));
+    } catch (const form::Error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::bitset<topicCount>> topicsFrom(std::string_view text)
+{
+    std::bitset<topicCount> topics;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const std::optional<int> topic = wholeNumber(text.substr(0, comma));
+        if (!topic || *topic < 1 || *topic > topicCount)
+            return std::nullopt;
+        topics.set(std::size_t(*topic - 1));
+        if (comma == std::string_view::npos)
+            return topics;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<Level> levelFrom(std::string_view text)
+{
+    text = trimmed(text);
+    if (text == "tesko")
+        return Level::Hard;
+    for (int level = 0; level < levelCount; ++level)
+        if (text == levelNames[std::size_t(level)])
+            return Level(level);
+    return std::nullopt;
+}
+
+} // namespace
+
+bool asksForListing(const std::vector<std::string>& arguments)
+{
+    return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+        return argument == listingOption || argument.starts_with(std::string(listingOption) + "=");
+    });
+}
+
+form::Outcome<SeriesSettings> readListingOptions(const std::vector<std::string>& arguments)
+{
+    SeriesSettings settings = defaultSettings(0);
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string name(argument.substr(0, equals));
+        if (name != listingOption && name != "--teme" && name != "--nivo" && name != "--duzina")
+            return refusal("Nepoznata opcija: " + quoted(argument) +
+                           ". Opcije su --rjesenja N, --teme 1,3,5, --nivo lako|srednje|teško i --duzina 5|10|20.");
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            return refusal("Opcija " + name + " je navedena dvaput.");
+        seen.push_back(name);
+        std::string_view value;
+        if (equals != std::string_view::npos)
+            value = argument.substr(equals + 1);
+        else if (i + 1 < arguments.size())
+            value = arguments[++i];
+        else
+            return refusal("Iza opcije " + name + " treba vrijednost.");
+
+        if (name == listingOption) {
+            const std::optional<int> number = wholeNumber(value);
+            if (!number || *number < 1 || std::uint32_t(*number) > largestSeriesNumber)
+                return refusal("Broj serije je cijeli broj od 1 do 999999.");
+            settings.number = std::uint32_t(*number);
+        } else if (name == "--teme") {
+            const std::optional<std::bitset<topicCount>> topics = topicsFrom(value);
+            if (!topics)
+                return refusal("Teme su brojevi od 1 do 7, odvojeni zarezima (npr. --teme 1,3,5).");
+            settings.topics = *topics;
+        } else if (name == "--nivo") {
+            const std::optional<Level> level = levelFrom(value);
+            if (!level)
+                return refusal("Nivo je lako, srednje ili teško.");
+            settings.level = *level;
+        } else {
+            const std::optional<int> length = wholeNumber(value);
+            if (!length || std::find(seriesLengths.begin(), seriesLengths.end(), *length) == seriesLengths.end())
+                return refusal("Dužina serije je 5, 10 ili 20 zadataka.");
+            settings.length = *length;
+        }
+    }
+    if (std::find(seen.begin(), seen.end(), listingOption) == seen.end())
+        return refusal("Navedite broj serije: --rjesenja N.");
+    return settings;
+}
+
+std::vector<std::string> listing(const Series& series)
+{
+    const SeriesSettings& settings = series.settings;
+    std::string topics;
+    for (int topic = 0; topic < topicCount; ++topic)
+        if (settings.topics[std::size_t(topic)])
+            topics += std::string(topics.empty() ? "" : ", ") + std::to_string(topic + 1) + ". " +
+                      topicNames[std::size_t(topic)];
+    std::vector<std::string> lines{
+        "Vježbe, serija " + std::to_string(settings.number) + ": nivo " + levelNames[std::size_t(settings.level)] +
+            ", " + std::to_string(settings.length) + " zadataka",
+        "Teme: " + topics,
+        "",
+    };
+    for (std::size_t i = 0; i < series.tasks.size(); ++i) {
+        lines.push_back(std::to_string(i + 1) + ". " + series.tasks[i].sentence);
+        lines.push_back("   Odgovor: " + series.tasks[i].rightAnswer);
+    }
+    return lines;
+}
+
+form::Outcome<std::vector<std::string>> teacherListing(const std::vector<std::string>& arguments)
+{
+    const form::Outcome<SeriesSettings> settings = readListingOptions(arguments);
+    if (!settings)
+        return settings.refusal();
+    const form::Outcome<Series> series = makeSeries(*settings);
+    if (!series)
+        return series.refusal();
+    return listing(*series);
+}
+
+} // namespace vjezbe

@@ -1,0 +1,33 @@
+#pragma once
+
+// The teacher's listing from the command line: a series' tasks with their answers, printed to
+// the terminal instead of opening the window.
+//
+//   Vjezbe --rjesenja N [--teme 1,3,5] [--nivo lako|srednje|teško] [--duzina 5|10|20]
+//
+// N is the series number (1 to 999999); the topics are numbered as the start window lists them
+// (1 "Boje u vrijednost" to 7 "Heksadecimalni brojevi"); "tesko" is taken for "teško". Each
+// option may also be written --opcija=vrijednost. An option not given takes its value from
+// defaultSettings(): every topic, lako, 10 tasks. Plain C++, no Qt.
+
+#include "outcome.h"
+#include "series.h"
+
+#include <string>
+#include <vector>
+
+namespace vjezbe {
+
+// Whether the arguments (without the program's name) ask for the listing.
+bool asksForListing(const std::vector<std::string>& arguments);
+
+// The series the arguments name, or a refusal whose message names the wrong option.
+form::Outcome<SeriesSettings> readListingOptions(const std::vector<std::string>& arguments);
+
+// The listing's lines: a heading with the settings, then each task and its answer.
+std::vector<std::string> listing(const Series& series);
+
+// Both together, for main(): the lines to print, or the message to print instead.
+form::Outcome<std::vector<std::string>> teacherListing(const std::vector<std::string>& arguments);
+
+} // namespace vjezbe

@@ -1,0 +1,137 @@
+#pragma once
+
+// One task of every topic: what it gives, its sentence, its answer boxes, the right answers and
+// the worked solution, all computed by the suite's own computations; and the checking of an
+// answer. Plain C++, no Qt.
+
+#include "answers.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace vjezbe {
+
+enum class Topic { ColoursToValue, ValueToColours, Parallel, Kirchhoff, Binary, Octal, Hexadecimal };
+inline constexpr int topicCount = 7;
+// In the order of the start window's check boxes; the teacher's listing numbers them from 1.
+inline constexpr std::array<const char*, topicCount> topicNames{
+    "Boje u vrijednost", "Vrijednost u boje", "Paralelna veza",         "Kirchhoffova pravila",
+    "Binarni brojevi",   "Oktalni brojevi",   "Heksadecimalni brojevi",
+};
+inline const char* topicName(Topic topic) { return topicNames[static_cast<int>(topic)]; }
+
+// ---------------------------------------------------------------------------------------------
+// What a task gives, before it is written out.
+
+// Four bands as the lists of the colour code number their entries: bands 1 and 2 rows 0-9 of
+// vovezuzod::bandColours, band 3 rows 0-11, band 4 an index of vovezuzod::toleranceBands.
+struct BandPicks {
+    int first = 0;
+    int second = 0;
+    int multiplierRow = 0;
+    int tolerance = 0;
+    friend bool operator==(const BandPicks&, const BandPicks&) = default;
+};
+
+struct ColourGiven {
+    bool toValue = true; // the bands are shown and the value asked, or the other way round
+    BandPicks bands;
+};
+struct ParallelGiven {
+    std::vector<double> ohms; // two to four
+};
+struct KirchhoffGiven {
+    double volts = 0;
+    double ohms1 = 0;
+    double ohms2 = 0;
+};
+struct ConversionGiven {
+    int base = 2; // 2, 8 or 16
+    bool toDecimal = true;
+    int value = 0;
+};
+using Given = std::variant<ColourGiven, ParallelGiven, KirchhoffGiven, ConversionGiven>;
+
+// ---------------------------------------------------------------------------------------------
+// A written-out task.
+
+enum class FieldKind {
+    Value,     // a typed number with an optional unit
+    Digits,    // typed digits of a base
+    Tolerance, // one pick from a list
+    Bands,     // four picks, one per band
+};
+
+struct PickList {
+    std::string label;
+    std::vector<std::string> entries;
+};
+
+struct AnswerField {
+    FieldKind kind = FieldKind::Value;
+    std::string label;           // before the box: "R =", "I₁ =", "Dekadni broj:", "Tolerancija:"
+    Unit unit;                   // Value: after the box; a bare number is read in it
+    int base = 10;               // Digits
+    std::vector<PickList> lists; // Tolerance and Bands: the lists to pick from, in order
+
+    // What the answer is held against.
+    double value = 0;      // Value: the exact value in base units; Bands: the coded ohms
+    double allowance = 0;  // Value: how far off a right answer may be (the two-decimal rounding)
+    std::string digits;    // Digits: in capitals, without leading zeros
+    BandPicks picks;       // Tolerance: picks.tolerance; Bands: all four
+    std::string rightText; // the right answer to this field: "3,33 A", "1011", "5 %", the four colours
+};
+
+// A line of the worked solution. Steps are the divisions of a chain: the lesson sets them
+// right-aligned with an arrow beside them that reads the remainders from the bottom up.
+enum class LineKind { Formula, Step, Note, Result };
+struct WorkedLine {
+    std::string text;
+    LineKind kind = LineKind::Formula;
+    friend bool operator==(const WorkedLine&, const WorkedLine&) = default;
+};
+
+struct Task {
+    Topic topic = Topic::Binary;
+    Given given;
+    std::string sentence; // one plain sentence stating every number
+    std::vector<AnswerField> fields;
+    std::optional<BandPicks> drawn; // the resistor to draw with the sentence (colours to value)
+    std::string rightAnswer;        // "I₁ = 3 A, I₂ = 2 A, I = 5 A"
+    std::vector<WorkedLine> working;
+};
+
+Task makeTask(const Given& given);
+
+// ---------------------------------------------------------------------------------------------
+// Checking an answer.
+
+// One answer per field: the typed text of a Value or Digits field; the list entries picked for
+// a Tolerance field (one) or a Bands field (four), -1 where nothing is picked.
+struct Answer {
+    std::string text;
+    std::vector<int> picks;
+};
+
+// A malformed answer: the hint goes beside the field's box, and the answer does not count.
+struct Hint {
+    std::size_t field = 0;
+    std::string text;
+    friend bool operator==(const Hint&, const Hint&) = default;
+};
+
+struct Verdict {
+    bool right = false;
+    std::vector<bool> fieldsRight;
+    std::string message;             // "Tačno!" or "Netačno. Tačan odgovor: …"
+    std::vector<WorkedLine> working; // the worked solution after a wrong answer; empty after a right one
+};
+
+using Checked = std::variant<std::vector<Hint>, Verdict>;
+
+Checked check(const Task& task, const std::vector<Answer>& answers);
+
+} // namespace vjezbe

@@ -1,0 +1,151 @@
+#include "listing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vjezbe;
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+std::bitset<topicCount> topics(std::initializer_list<int> numbers)
+{
+    std::bitset<topicCount> set;
+    for (int number : numbers)
+        set.set(std::size_t(number - 1));
+    return set;
+}
+
+TEST(ListingOptions, TableOfCommandLines)
+{
+    const std::bitset<topicCount> all = defaultSettings(1).topics;
+    const struct {
+        const char* guards;
+        Arguments arguments;
+        std::optional<SeriesSettings> settings;
+        const char* message = "";
+    } cases[] = {
+        {"the number alone takes the defaults", {"--rjesenja", "4711"}, SeriesSettings{4711, Level::Easy, 10, all}},
+        {"every option, both spellings",
+         {"--rjesenja=12", "--teme", "1,3,5", "--nivo", "teško", "--duzina=20"},
+         SeriesSettings{12, Level::Hard, 20, topics({1, 3, 5})}},
+        {"teško without its letter; blanks around topics",
+         {"--nivo=tesko", "--teme= 7 , 2 ", "--rjesenja", "1"},
+         SeriesSettings{1, Level::Hard, 10, topics({2, 7})}},
+        {"no series number", {"--nivo", "lako"}, std::nullopt, "Navedite broj serije: --rjesenja N."},
+        {"an option without its value", {"--rjesenja"}, std::nullopt, "Iza opcije --rjesenja treba vrijednost."},
+        {"series number zero", {"--rjesenja", "0"}, std::nullopt, "Broj serije je cijeli broj od 1 do 999999."},
+        {"series number with letters",
+         {"--rjesenja", "12a"},
+         std::nullopt,
+         "Broj serije je cijeli broj od 1 do 999999."},
+        {"a topic past the last",
+         {"--rjesenja", "5", "--teme", "8"},
+         std::nullopt,
+         "Teme su brojevi od 1 do 7, odvojeni zarezima (npr. --teme 1,3,5)."},
+        {"an empty topic",
+         {"--rjesenja", "5", "--teme", "1,,3"},
+         std::nullopt,
+         "Teme su brojevi od 1 do 7, odvojeni zarezima (npr. --teme 1,3,5)."},
+        {"an unknown level",
+         {"--rjesenja", "5", "--nivo", "srednji"},
+         std::nullopt,
+         "Nivo je lako, srednje ili teško."},
+        {"a length not offered",
+         {"--rjesenja", "5", "--duzina", "15"},
+         std::nullopt,
+         "Dužina serije je 5, 10 ili 20 zadataka."},
+        {"an option given twice",
+         {"--rjesenja", "1", "--rjesenja=2"},
+         std::nullopt,
+         "Opcija --rjesenja je navedena dvaput."},
+        {"an unknown option",
+         {"--rjesenja", "1", "--boja"},
+         std::nullopt,
+         "Nepoznata opcija: --boja. Opcije su --rjesenja N, --teme 1,3,5, --nivo lako|srednje|teško i "
+         "--duzina "
+         "5|10|20."},
+        {"a long unknown argument is cut",
+         {std::string(50, 'x')},
+         std::nullopt,
+         "Nepoznata opcija: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…. Opcije su --rjesenja N, --teme 1,3,5, "
+         "--nivo "
+         "lako|srednje|teško i --duzina 5|10|20."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.guards);
+        const form::Outcome<SeriesSettings> read = readListingOptions(c.arguments);
+        ASSERT_EQ(read.refused(), !c.settings);
+        if (c.settings)
+            EXPECT_EQ(*read, *c.settings);
+        else
+            EXPECT_EQ(read.refusal().message, c.message);
+    }
+}
+
+TEST(ListingOptions, OnlyTheSolutionsOptionAsksForTheListing)
+{
+    EXPECT_TRUE(asksForListing({"--nivo", "lako", "--rjesenja", "3"}));
+    EXPECT_TRUE(asksForListing({"--rjesenja=3"}));
+    EXPECT_FALSE(asksForListing({}));
+    EXPECT_FALSE(asksForListing({"--rjesenjax", "-platform", "offscreen"}));
+}
+
+// The same number gives the same tasks in every version: a change to the generator, the level
+// table or the topics' order shows here first. The answers were checked by hand.
+TEST(Listing, PinnedSeries)
+{
+    const struct {
+        Arguments arguments;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{"--rjesenja", "4711", "--duzina", "5"},
+         {"Vježbe, serija 4711: nivo lako, 5 zadataka",
+          "Teme: 1. Boje u vrijednost, 2. Vrijednost u boje, 3. Paralelna veza, 4. Kirchhoffova pravila, "
+          "5. Binarni brojevi, 6. Oktalni brojevi, 7. Heksadecimalni brojevi",
+          "", "1. Pretvorite heksadecimalni broj AD u dekadni.", "   Odgovor: 173",
+          "2. Izvor napona U = 16 V napaja paralelno vezane otpornike R₁ = 2 Ω i R₂ = 4 Ω; izračunajte "
+          "struje I₁, "
+          "I₂ i I.",
+          "   Odgovor: I₁ = 8 A, I₂ = 4 A, I = 12 A", "3. Pretvorite binarni broj 1001 u dekadni.", "   Odgovor: 9",
+          "4. Odaberite boje traka otpornika od 68 Ω s tolerancijom od 5 %.", "   Odgovor: plava, siva, crna, Zlatna",
+          "5. Odredite vrijednost i toleranciju otpornika s trakama žuta, ljubičasta, crna i srebrna.",
+          "   Odgovor: 47 Ω, 10 %"}},
+        {{"--rjesenja", "4711", "--nivo", "teško", "--duzina", "5", "--teme", "3,4"},
+         {"Vježbe, serija 4711: nivo teško, 5 zadataka", "Teme: 3. Paralelna veza, 4. Kirchhoffova pravila", "",
+          "1. Izvor napona U = 36 V napaja paralelno vezane otpornike R₁ = 39 kΩ i R₂ = 22 kΩ; izračunajte "
+          "struje "
+          "I₁, I₂ i I u mA na dvije decimale.",
+          "   Odgovor: I₁ = 0,92 mA, I₂ = 1,64 mA, I = 2,56 mA",
+          "2. Izračunajte ukupni otpor paralelne veze otpornika od 120 kΩ, 510 kΩ, 43 kΩ i 11 kΩ, u kΩ na "
+          "dvije "
+          "decimale.",
+          "   Odgovor: 8,03 kΩ",
+          "3. Izračunajte ukupni otpor paralelne veze otpornika od 8,2 kΩ, 1,6 kΩ i 10 kΩ, u kΩ na dvije "
+          "decimale.",
+          "   Odgovor: 1,18 kΩ",
+          "4. Izvor napona U = 27 V napaja paralelno vezane otpornike R₁ = 910 Ω i R₂ = 150 Ω; izračunajte "
+          "struje "
+          "I₁, I₂ i I u mA na dvije decimale.",
+          "   Odgovor: I₁ = 29,67 mA, I₂ = 180 mA, I = 209,67 mA",
+          "5. Izračunajte ukupni otpor paralelne veze otpornika od 47 kΩ, 1,8 MΩ i 9,1 MΩ, u kΩ na dvije "
+          "decimale.",
+          "   Odgovor: 45,57 kΩ"}},
+    };
+    for (const auto& c : cases) {
+        const form::Outcome<std::vector<std::string>> lines = teacherListing(c.arguments);
+        ASSERT_FALSE(lines.refused()) << lines.refusal().message;
+        EXPECT_EQ(*lines, c.lines);
+    }
+}
+
+TEST(Listing, RefusalsReachTheTerminal)
+{
+    EXPECT_EQ(teacherListing({"--rjesenja", "1", "--teme", "9"}).refusal().message,
+              "Teme su brojevi od 1 do 7, odvojeni zarezima (npr. --teme 1,3,5).");
+}
+
+} // namespace
