@@ -96,6 +96,8 @@ TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer)
          "Ukupni otpor se ne može izračunati: zbir recipročnih vrijednosti je nula."},
         {"answer beyond double", {"4", "1e400", "5"}, {"", "4"}, "4", false, "Uneseni broj je prevelik."},
         {"answer too close to zero", {"4", "1e-320", "5"}, {"", "4"}, "4", false, "Uneseni broj je premali: zbir recipročnih vrijednosti je prevelik."},
+        {"the longest total, tiny", {"0.0000001234567", "3", ""}, {"", "1.234567E-07", "1.23456694919481E-07"}, "1.23456694919481E-07", true},
+        {"the longest total, huge", {"-1.23456789012346E+300", ""}, {"", "-1.23456789012346E+300"}, "-1.23456789012346E+300", true},
         // clang-format on
     };
     for (const auto& run : runs) {
@@ -108,7 +110,18 @@ TEST(ParallelWindow, RunsShowTheTotalAfterEveryAnswer)
         form::testing::click(command1(window));
 
         EXPECT_EQ(dialogs.totalsAtPrompts, run.totalsAtPrompts);
-        EXPECT_EQ(label(window, "Label1")->text(), run.total);
+        form::Label* total = label(window, "Label1");
+        EXPECT_EQ(total->text(), run.total);
+        if (!run.total.isEmpty()) {
+            EXPECT_TRUE(form::testing::showsWhole(total, run.total)) << "on one line, inside the label";
+            EXPECT_EQ(total->accessibleDescription(), run.total) << "screen readers get the number whole";
+            // A pupil copies the total with the keyboard.
+            QApplication::clipboard()->clear();
+            total->setFocus();
+            QTest::keyClick(total, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(total, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QApplication::clipboard()->text(), run.total);
+        }
         EXPECT_EQ(isShown(label(window, "Label2")), run.totalShown);
         if (run.message.isEmpty()) {
             EXPECT_TRUE(dialogs.script.boxes.empty());
@@ -142,37 +155,6 @@ TEST(ParallelWindow, NewRunKeepsThePreviousTotalUntilItsFirstValue)
     EXPECT_EQ(dialogs.totalsAtPrompts, (QStringList{"", "2", "2", "6", "2", "2", "4"}));
     EXPECT_EQ(label(window, "Label1")->text(), "4");
     EXPECT_TRUE(isShown(label(window, "Label2")));
-}
-
-// The longest totals keep every digit on the one line the label has, and a pupil can copy them.
-TEST(ParallelWindow, LongestTotalsAreShownWholeAndCanBeCopied)
-{
-    const struct {
-        std::deque<std::optional<QString>> answers;
-        QString total;
-    } longest[] = {
-        {{"0.0000001234567", "3", ""}, "1.23456694919481E-07"},
-        {{"-1.23456789012346E+300", ""}, "-1.23456789012346E+300"},
-    };
-    for (const auto& run : longest) {
-        SCOPED_TRACE(run.total.toStdString());
-        WatchingDialogs dialogs(run.answers);
-        form::Program program{wembro::program};
-        Form1& window = program.start<Form1>();
-        dialogs.watch(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        form::testing::click(command1(window));
-        form::Label* shown = label(window, "Label1");
-        ASSERT_EQ(shown->text(), run.total);
-        EXPECT_TRUE(form::testing::showsWhole(shown, run.total)) << "on one line, inside the label";
-        EXPECT_EQ(shown->accessibleDescription(), run.total) << "screen readers get the number whole";
-
-        QApplication::clipboard()->clear();
-        shown->setFocus();
-        QTest::keyClick(shown, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text(), run.total);
-    }
 }
 
 } // namespace
