@@ -110,10 +110,7 @@ TEST_F(Converter, EnterConvertsAndTheLongestResultsShowWholeAndCopy)
 TEST_F(Converter, SelectorShowsItsPanelEmptyAndLeavesTheOthersText)
 {
     struct Row {
-        const char* selector;
-        const char* panel;
-        const char* input;
-        const char* result;
+        const char *selector, *panel, *input, *result;
     };
     const Row rows[] = {
         {"Command3", "Frame1", "Text1", "Label2"},
