@@ -5,6 +5,7 @@
 #include "quillet.h"
 #include "tavelo.h"
 #include "testing.h"
+#include "vjezbe.h"
 #include "vovezuzod.h"
 #include "wembro.h"
 
@@ -128,6 +129,23 @@ void timeWembro(std::vector<Click>& clicks)
                           [&] { find<Button>(window, "Command1")->click(); })});
 }
 
+void timeVjezbe(std::vector<Click>& clicks)
+{
+    form::Program program(vjezbe::program);
+    program.start<vjezbe::Form1>();
+    auto& window = program.window<vjezbe::Form2>();
+    program.show(window);
+    // A task checked with its worked solution, the longest there is: sixteen divisions.
+    const vjezbe::Series series{vjezbe::defaultSettings(1), {vjezbe::makeTask(vjezbe::ConversionGiven{2, false, 65535})}};
+    clicks.push_back({"Vjezbe: wrong answer, 16 divisions",
+                      median(
+                          [&] {
+                              window.begin(vjezbe::Practice(series));
+                              find<TextBox>(window, "Answer")->setText("1");
+                          },
+                          [&] { find<Button>(window, "Check")->click(); })});
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -142,6 +160,7 @@ int main(int argc, char* argv[])
     timeQuillet(clicks);
     timeLirof(clicks);
     timeWembro(clicks);
+    timeVjezbe(clicks);
     QTextStream out(stdout);
     const auto slowest = std::max_element(clicks.begin(), clicks.end(),
                                           [](const Click& a, const Click& b) { return a.milliseconds < b.milliseconds; });
