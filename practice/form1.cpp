@@ -14,7 +14,10 @@ using namespace form;
 namespace {
 
 // A topic's check box caption carries the number the teacher's listing takes for it.
-QString topicCaption(int topic) { return QStringLiteral("%1. %2").arg(topic + 1).arg(QString::fromUtf8(topicNames[std::size_t(topic)])); }
+QString topicCaption(int topic)
+{
+    return QStringLiteral("%1. %2").arg(topic + 1).arg(QString::fromUtf8(topicNames[std::size_t(topic)]));
+}
 
 } // namespace
 
@@ -50,14 +53,16 @@ Form1::Form1()
     Level->setListIndex(static_cast<int>(first.level));
     for (const int length : seriesLengths)
         Length->addEntry(QString::number(length));
-    Length->setListIndex(int(std::find(seriesLengths.begin(), seriesLengths.end(), first.length) - seriesLengths.begin()));
+    Length->setListIndex(
+        int(std::find(seriesLengths.begin(), seriesLengths.end(), first.length) - seriesLengths.begin()));
     Start->setAutoDefault(true);
     Exit->setAutoDefault(true);
 
     onClick(Start, &Form1::Start_Click);
     onClick(Exit, &Form1::Exit_Click);
     pressOnEnter(Series, Start);
-    setTabOrder({Topic[0], Topic[1], Topic[2], Topic[3], Topic[4], Topic[5], Topic[6], Level, Length, Series, Start, Exit});
+    setTabOrder(
+        {Topic[0], Topic[1], Topic[2], Topic[3], Topic[4], Topic[5], Topic[6], Level, Length, Series, Start, Exit});
     Topic[0]->setFocus();
 }
 

@@ -122,7 +122,8 @@ Form2::Form2()
         pressOnEnter(box, Check);
     for (ComboBox* list : {Tolerance, Band1, Band2, Band3, Band4})
         pressOnEnter(list, Check);
-    setTabOrder({Task, Answer, Answer1, Answer2, Answer3, Tolerance, Band1, Band2, Band3, Band4, Check, Next, Verdict, Working});
+    setTabOrder({Task, Answer, Answer1, Answer2, Answer3, Tolerance, Band1, Band2, Band3, Band4, Check, Next, Verdict,
+                 Working});
 }
 
 void Form2::begin(Practice practice)
@@ -133,10 +134,14 @@ void Form2::begin(Practice practice)
 
 std::vector<Form2::Row> Form2::allRows() const
 {
-    return {{AnswerLabel, Answer, Unit, Hint},          {AnswerLabel1, Answer1, Unit1, Hint1},
-            {AnswerLabel2, Answer2, Unit2, Hint2},      {AnswerLabel3, Answer3, Unit3, Hint3},
-            {ToleranceLabel, Tolerance, nullptr, ToleranceHint}, {BandLabel1, Band1, nullptr, BandsHint},
-            {BandLabel2, Band2, nullptr, nullptr},      {BandLabel3, Band3, nullptr, nullptr},
+    return {{AnswerLabel, Answer, Unit, Hint},
+            {AnswerLabel1, Answer1, Unit1, Hint1},
+            {AnswerLabel2, Answer2, Unit2, Hint2},
+            {AnswerLabel3, Answer3, Unit3, Hint3},
+            {ToleranceLabel, Tolerance, nullptr, ToleranceHint},
+            {BandLabel1, Band1, nullptr, BandsHint},
+            {BandLabel2, Band2, nullptr, nullptr},
+            {BandLabel3, Band3, nullptr, nullptr},
             {BandLabel4, Band4, nullptr, nullptr}};
 }
 

@@ -49,43 +49,43 @@ private:
     std::optional<Practice> practice_;
     std::vector<std::vector<Row>> fieldRows_; // the rows of each field of the task shown
 
-    form::Label* SeriesNumber;     // Serija 4711
-    form::Label* Progress;         // Zadatak 3 od 10
-    form::Label* Score;            // Tačno: 2 od 3
-    form::Label* Task;             // the task's sentence
-    form::PicturePanel* Resistor;  // the colour tasks' resistor
-    form::Label* AnswerLabel;      // the single typed answer: its label,
-    form::TextBox* Answer;         // its box,
-    form::Label* Unit;             // its unit
-    form::Label* Hint;             // and its hint
-    form::Label* AnswerLabel1;     // I₁ =
-    form::TextBox* Answer1;
-    form::Label* Unit1;
-    form::Label* Hint1;
-    form::Label* AnswerLabel2;     // I₂ =
-    form::TextBox* Answer2;
-    form::Label* Unit2;
-    form::Label* Hint2;
-    form::Label* AnswerLabel3;     // I =
-    form::TextBox* Answer3;
-    form::Label* Unit3;
-    form::Label* Hint3;
-    form::Label* ToleranceLabel;   // Tolerancija:
-    form::ComboBox* Tolerance;     // 5 %, 10 %, 20 %
-    form::Label* ToleranceHint;
-    form::Label* BandLabel1;       // 1. traka
-    form::ComboBox* Band1;
-    form::Label* BandsHint;        // beside the first band: one hint for all four
-    form::Label* BandLabel2;
-    form::ComboBox* Band2;
-    form::Label* BandLabel3;
-    form::ComboBox* Band3;
-    form::Label* BandLabel4;
-    form::ComboBox* Band4;
-    form::Button* Check;           // Provjeri
-    form::Button* Next;            // Dalje
-    form::Label* Verdict;          // Tačno! or Netačno. Tačan odgovor: …
-    WorkedSolution* Working;       // the worked solution after a wrong answer
+    form::Label* SeriesNumber;    // Serija 4711
+    form::Label* Progress;        // Zadatak 3 od 10
+    form::Label* Score;           // Tačno: 2 od 3, always in sight
+    form::Label* Task;            // the task's sentence, stating every number
+    form::PicturePanel* Resistor; // the colour tasks' resistor, its colours named for a screen reader
+    form::Label* AnswerLabel;     // the label before the single typed answer: R =, Dekadni broj:
+    form::TextBox* Answer;        // the single typed answer
+    form::Label* Unit;            // its unit: Ω, kΩ, MΩ; none for digits
+    form::Label* Hint;            // how to correct it, or whether it was right
+    form::Label* AnswerLabel1;    // I₁ =, where a task asks for three values
+    form::TextBox* Answer1;       // the first of three typed answers
+    form::Label* Unit1;           // its unit: A or mA
+    form::Label* Hint1;           // its hint or mark
+    form::Label* AnswerLabel2;    // I₂ =
+    form::TextBox* Answer2;       // the second of three
+    form::Label* Unit2;           // its unit
+    form::Label* Hint2;           // its hint or mark
+    form::Label* AnswerLabel3;    // I =
+    form::TextBox* Answer3;       // the third of three
+    form::Label* Unit3;           // its unit
+    form::Label* Hint3;           // its hint or mark
+    form::Label* ToleranceLabel;  // Tolerancija:
+    form::ComboBox* Tolerance;    // 5 %, 10 %, 20 %
+    form::Label* ToleranceHint;   // Odaberite toleranciju., or its mark
+    form::Label* BandLabel1;      // 1. traka:
+    form::ComboBox* Band1;        // the first band's colour
+    form::Label* BandsHint;       // beside the first band: one hint or mark for all four
+    form::Label* BandLabel2;      // 2. traka:
+    form::ComboBox* Band2;        // the second band's colour
+    form::Label* BandLabel3;      // 3. traka:
+    form::ComboBox* Band3;        // the multiplier band's colour
+    form::Label* BandLabel4;      // 4. traka:
+    form::ComboBox* Band4;        // the tolerance band's colour
+    form::Button* Check;          // Provjeri
+    form::Button* Next;           // Dalje, in Provjeri's place once the answer has its verdict
+    form::Label* Verdict;         // Tačno! or Netačno. Tačan odgovor: …
+    WorkedSolution* Working;      // the worked solution after a wrong answer
 };
 
 } // namespace vjezbe

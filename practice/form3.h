@@ -26,14 +26,14 @@ protected:
 private:
     std::optional<Practice> finished_;
 
-    form::Label* Total;          // Tačnih odgovora: 7 od 10
-    form::Label* TopicsHeading;  // Po temama:
-    form::Label* TopicScores;    // a line per topic
-    form::Label* MissedHeading;  // Netačno odgovoreni zadaci:
-    form::ReadOnlyText* Missed;  // the missed tasks with their right answers
-    form::Button* RepeatMissed;  // Ponovi netačne
-    form::Button* NewSeries;     // Nova serija
-    form::Button* Exit;          // Izlaz
+    form::Label* Total;         // Tačnih odgovora: 7 od 10
+    form::Label* TopicsHeading; // Po temama:
+    form::Label* TopicScores;   // a line per topic
+    form::Label* MissedHeading; // Netačno odgovoreni zadaci:
+    form::ReadOnlyText* Missed; // the missed tasks with their right answers
+    form::Button* RepeatMissed; // Ponovi netačne
+    form::Button* NewSeries;    // Nova serija
+    form::Button* Exit;         // Izlaz
 };
 
 } // namespace vjezbe

@@ -31,7 +31,8 @@ void answer(Form2& window, const Task& task, bool right)
             find<form::ComboBox>(window, "Tolerance")->setListIndex(field.picks.tolerance);
             break;
         case FieldKind::Bands: {
-            const int picks[] = {field.picks.first, field.picks.second, field.picks.multiplierRow, field.picks.tolerance};
+            const int picks[] = {field.picks.first, field.picks.second, field.picks.multiplierRow,
+                                 field.picks.tolerance};
             for (int band = 0; band < 4; ++band)
                 find<form::ComboBox>(window, QStringLiteral("Band%1").arg(band + 1).toLatin1().constData())
                     ->setListIndex(right || band > 0 ? picks[band] : (picks[band] + 1) % 10);

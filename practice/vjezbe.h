@@ -10,7 +10,7 @@
 namespace vjezbe {
 
 // Closing the start window ends the program, so no hidden task window keeps it running unseen.
-inline const form::ProgramInfo program{QStringLiteral("Vjezbe"), QStringLiteral("1.0.0.0"), form::EndRule::MainWindowClosed,
-                                         form::startingWith<Form1>()};
+inline const form::ProgramInfo program{QStringLiteral("Vjezbe"), QStringLiteral("1.0.0.0"),
+                                       form::EndRule::MainWindowClosed, form::startingWith<Form1>()};
 
 } // namespace vjezbe

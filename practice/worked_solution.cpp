@@ -14,8 +14,8 @@
 namespace vjezbe {
 namespace {
 
-constexpr double margin = 6;       // pixels between the panel's edge and its text
-constexpr double arrowGap = 6;     // between the divisions' right edge and the arrow
+constexpr double margin = 6;   // pixels between the panel's edge and its text
+constexpr double arrowGap = 6; // between the divisions' right edge and the arrow
 constexpr double arrowHalfHead = 4;
 constexpr double scriptScale = 0.7; // raised and lowered digits beside the main size
 constexpr double smallestPoints = 6;
@@ -29,11 +29,16 @@ struct Piece {
 std::pair<QChar, int> script(QChar c)
 {
     switch (c.unicode()) {
-    case 0x2070: return {u'0', 1};
-    case 0x00B9: return {u'1', 1};
-    case 0x00B2: return {u'2', 1};
-    case 0x00B3: return {u'3', 1};
-    default: break;
+    case 0x2070:
+        return {u'0', 1};
+    case 0x00B9:
+        return {u'1', 1};
+    case 0x00B2:
+        return {u'2', 1};
+    case 0x00B3:
+        return {u'3', 1};
+    default:
+        break;
     }
     if (c.unicode() >= 0x2074 && c.unicode() <= 0x2079)
         return {QChar(u'4' + (c.unicode() - 0x2074)), 1};
@@ -55,10 +60,7 @@ std::vector<Piece> pieces(const QString& word)
 }
 
 // A long formula breaks before a sign, so each part reads as a whole: "+ 1 × 2³".
-bool breaksBefore(const QString& word)
-{
-    return word == u"+" || word == u"=" || word == u"≈" || word == u"−";
-}
+bool breaksBefore(const QString& word) { return word == u"+" || word == u"=" || word == u"≈" || word == u"−"; }
 
 class Fonts {
 public:

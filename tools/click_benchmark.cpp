@@ -136,14 +136,13 @@ void timeVjezbe(std::vector<Click>& clicks)
     auto& window = program.window<vjezbe::Form2>();
     program.show(window);
     // A task checked with its worked solution, the longest there is: sixteen divisions.
-    const vjezbe::Series series{vjezbe::defaultSettings(1), {vjezbe::makeTask(vjezbe::ConversionGiven{2, false, 65535})}};
-    clicks.push_back({"Vjezbe: wrong answer, 16 divisions",
-                      median(
-                          [&] {
-                              window.begin(vjezbe::Practice(series));
-                              find<TextBox>(window, "Answer")->setText("1");
-                          },
-                          [&] { find<Button>(window, "Check")->click(); })});
+    const vjezbe::Task task = vjezbe::makeTask(vjezbe::ConversionGiven{2, false, 65535});
+    const auto newTask = [&] {
+        window.begin(vjezbe::Practice(vjezbe::Series{vjezbe::defaultSettings(1), {task}}));
+        find<TextBox>(window, "Answer")->setText("1");
+    };
+    const auto check = [&] { find<Button>(window, "Check")->click(); };
+    clicks.push_back({"Vjezbe: wrong answer, 16 divisions", median(newTask, check)});
 }
 
 } // namespace

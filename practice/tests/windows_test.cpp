@@ -55,8 +55,8 @@ std::vector<Answer> answersTo(const Task& task, Way way)
             if (way == Way::Malformed)
                 answers.push_back({"", {p.first, p.second, -1, p.tolerance}});
             else
-                answers.push_back({"", {way == Way::Wrong ? (p.first + 1) % 10 : p.first, p.second, p.multiplierRow,
-                                        p.tolerance}});
+                answers.push_back(
+                    {"", {way == Way::Wrong ? (p.first + 1) % 10 : p.first, p.second, p.multiplierRow, p.tolerance}});
             break;
         }
         }
@@ -84,7 +84,10 @@ protected:
     Form1& start = program.start<Form1>();
 
     void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&start)); }
-    void TearDown() override { EXPECT_EQ(program.unhandledFailures(), 0) << "every failure has the program's own words"; }
+    void TearDown() override
+    {
+        EXPECT_EQ(program.unhandledFailures(), 0) << "every failure has the program's own words";
+    }
 
     template <class W> W* in(QWidget& window, const QString& name) const
     {
@@ -103,8 +106,9 @@ protected:
             }
         }
         pickByKeyboard(find<ComboBox>(start, "Level"), int(settings.level));
-        pickByKeyboard(find<ComboBox>(start, "Length"), int(std::find(seriesLengths.begin(), seriesLengths.end(),
-                                                                      settings.length) - seriesLengths.begin()));
+        pickByKeyboard(
+            find<ComboBox>(start, "Length"),
+            int(std::find(seriesLengths.begin(), seriesLengths.end(), settings.length) - seriesLengths.begin()));
         TextBox* number = find<TextBox>(start, "Series");
         number->setFocus();
         number->selectAll();
@@ -128,7 +132,8 @@ protected:
             switch (task.fields[i].kind) {
             case FieldKind::Value:
             case FieldKind::Digits: {
-                TextBox* typed = in<TextBox>(window, box == 0 ? QStringLiteral("Answer") : QStringLiteral("Answer%1").arg(box));
+                TextBox* typed =
+                    in<TextBox>(window, box == 0 ? QStringLiteral("Answer") : QStringLiteral("Answer%1").arg(box));
                 ++box;
                 typed->setFocus();
                 typed->selectAll();
@@ -161,7 +166,8 @@ TEST_F(PracticeWindows, StartWindowAsDefined)
     for (int topic = 0; topic < topicCount; ++topic) {
         CheckBox* box = in<CheckBox>(start, QStringLiteral("Topic%1").arg(topic + 1));
         EXPECT_TRUE(box->isChecked());
-        EXPECT_EQ(box->text(), QStringLiteral("%1. %2").arg(topic + 1).arg(QString::fromUtf8(topicNames[std::size_t(topic)])));
+        EXPECT_EQ(box->text(),
+                  QStringLiteral("%1. %2").arg(topic + 1).arg(QString::fromUtf8(topicNames[std::size_t(topic)])));
     }
     EXPECT_EQ(find<ComboBox>(start, "Level")->currentText(), "lako");
     EXPECT_EQ(find<ComboBox>(start, "Length")->currentText(), "10");
@@ -252,7 +258,8 @@ TEST_F(PracticeWindows, PlaysAWholeSeries)
         if (task.topic == Topic::ValueToColours) {
             EXPECT_TRUE(resistor->accessibleDescription().contains("1. traka nije odabrana"));
             pickByKeyboard(find<ComboBox>(window, "Band1"), 4);
-            EXPECT_TRUE(resistor->accessibleDescription().startsWith("Otpornik s trakama: žuta, 2. traka nije odabrana"));
+            EXPECT_TRUE(
+                resistor->accessibleDescription().startsWith("Otpornik s trakama: žuta, 2. traka nije odabrana"));
         }
 
         // A malformed answer: its hint beside its box, the text kept, nothing counted.
@@ -383,6 +390,66 @@ TEST_F(PracticeWindows, ClosingTheStartWindowEndsTheProgram)
     start.close();
     QApplication::processEvents();
     EXPECT_TRUE(program.ended());
+}
+
+// The keyboard goes from the boxes to Provjeri; after the verdict from Dalje to the verdict and
+// its working, and round to the sentence.
+TEST_F(PracticeWindows, TaskWindowTabOrder)
+{
+    Form2& window = program.window<Form2>();
+    const Task task = makeTask(KirchhoffGiven{15, 30, 32});
+    window.begin(Practice(Series{defaultSettings(1), {task}}));
+    ASSERT_TRUE(form::testing::showActive(window));
+    const auto tabs = [&](int count) {
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        return order.join(u' ');
+    };
+    EXPECT_EQ(tabs(3), "Answer1 Answer2 Answer3 Check");
+    answer(window, task, Way::Wrong);
+    EXPECT_EQ(tabs(4), "Next Verdict Working Task Answer1");
+}
+
+// Every control on the screen has its object name and an accessible name, in each kind of task
+// after its verdict and in the summary.
+TEST_F(PracticeWindows, EveryControlShownIsNamed)
+{
+    const auto unnamed = [](QWidget& window) {
+        QStringList found;
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            const bool ours = qobject_cast<QAbstractButton*>(control) || qobject_cast<TextBox*>(control) ||
+                              qobject_cast<ComboBox*>(control) || qobject_cast<Label*>(control) ||
+                              qobject_cast<ReadOnlyText*>(control) || qobject_cast<PicturePanel*>(control) ||
+                              qobject_cast<WorkedSolution*>(control);
+            if (ours && control->isVisibleTo(&window) &&
+                (control->objectName().isEmpty() || control->accessibleName().trimmed().isEmpty()))
+                found << control->objectName() + "/" + control->metaObject()->className();
+        }
+        return found;
+    };
+    EXPECT_EQ(unnamed(start), QStringList());
+
+    Form2& window = program.window<Form2>();
+    const SeriesSettings settings = defaultSettings(1);
+    Practice practice(Series{settings,
+                             {makeTask(KirchhoffGiven{15, 30, 32}), makeTask(ColourGiven{false, {4, 7, 2, 0}}),
+                              makeTask(ColourGiven{true, {4, 7, 2, 1}}), makeTask(ConversionGiven{16, false, 2411})}});
+    window.begin(practice);
+    program.show(window);
+    for (const Task& task : practice.series().tasks) {
+        SCOPED_TRACE(task.sentence);
+        answer(window, task, Way::Wrong);
+        EXPECT_EQ(unnamed(window), QStringList());
+        click(find<Button>(window, "Next"));
+        practice.answer(answersTo(task, Way::Wrong));
+        practice.next();
+    }
+    Form3& summary = program.window<Form3>();
+    ASSERT_TRUE(summary.isVisible());
+    EXPECT_EQ(unnamed(summary), QStringList());
 }
 
 // The longest working there is, sixteen binary digits each way, is set whole and legible.
