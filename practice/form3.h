@@ -27,6 +27,7 @@ private:
     std::optional<Practice> finished_;
 
     form::Label* Total;         // Tačnih odgovora: 7 od 10
+    form::Label* SeriesNumber;  // Serija 4711, for the teacher who collects the results
     form::Label* TopicsHeading; // Po temama:
     form::Label* TopicScores;   // a line per topic
     form::Label* MissedHeading; // Netačno odgovoreni zadaci:

@@ -311,6 +311,7 @@ TEST_F(PracticeWindows, PlaysAWholeSeries)
     const Summary summary = expected.summary();
     EXPECT_EQ(summary.total, "Tačnih odgovora: 3 od 10");
     EXPECT_EQ(label(summaryWindow, "Total")->text(), qt(summary.total));
+    EXPECT_EQ(label(summaryWindow, "SeriesNumber")->text(), "Serija 1");
     EXPECT_EQ(label(summaryWindow, "TopicScores")->text(), joined(summary.topics));
     const QString missed = find<ReadOnlyText>(summaryWindow, "Missed")->toPlainText();
     for (const std::string& line : summary.missed)
