@@ -17,13 +17,13 @@ namespace {
 
 // Where the stacked rows start, how far apart they stand, and what a colour task's resistor takes.
 constexpr int firstRowTop = 1440;
-// The hint stands beside the unit, or in its place where a box has none.
-constexpr int unitLeft = 4380;
-constexpr int hintLeft = 5040;
 constexpr int rowStep = 480;
 constexpr int resistorHeight = 1200;
 constexpr int windowHeight = 8700;
 constexpr int bottomMargin = 120;
+// The hint stands beside the unit, or in its place where a box has none.
+constexpr int unitLeft = 4380;
+constexpr int hintLeft = 5040;
 
 const QColor rightColour(0, 128, 0);
 const QColor wrongColour(192, 0, 0);
@@ -166,8 +166,23 @@ void Form2::showTask()
         box->clear();
         box->setReadOnly(false);
     }
+    takeRows(task);
+    stackRows(task);
 
-    // Which rows the fields take: one typed answer its own box, several the numbered ones.
+    Check->show();
+    Next->hide();
+    Next->setAccessibleDescription({});
+    Verdict->hide();
+    Verdict->setCaption({});
+    Working->hide();
+    Working->setLines({});
+    if (!fieldRows_.empty() && !fieldRows_.front().empty())
+        fieldRows_.front().front().input->setFocus();
+}
+
+// Which rows the fields take: one typed answer its own box, several the numbered ones.
+void Form2::takeRows(const vjezbe::Task& task)
+{
     const std::vector<Row> rows = allRows();
     const auto typed = std::count_if(task.fields.begin(), task.fields.end(), [](const AnswerField& field) {
         return field.kind == FieldKind::Value || field.kind == FieldKind::Digits;
@@ -202,8 +217,12 @@ void Form2::showTask()
         }
         fieldRows_.push_back(std::move(taken));
     }
+}
 
-    // The sentence reaches a screen reader with the first box it lands in.
+// The rows under the sentence, or under the resistor of a colour task, then the buttons, the
+// verdict and the working, which takes the rest of the window.
+void Form2::stackRows(const vjezbe::Task& task)
+{
     int top = firstRowTop;
     const bool bandsAsked = std::any_of(task.fields.begin(), task.fields.end(),
                                         [](const AnswerField& field) { return field.kind == FieldKind::Bands; });
@@ -220,6 +239,7 @@ void Form2::showTask()
             setTop(row.input, top);
             row.label->show();
             row.input->show();
+            // The sentence reaches a screen reader with each box it lands in.
             row.input->setAccessibleDescription(text(task.sentence));
             if (row.unit) {
                 setTop(row.unit, top);
@@ -234,16 +254,6 @@ void Form2::showTask()
     setTop(Verdict, top + 600);
     Working->setGeometry(Working->x(), pixels(top + 1260), Working->width(),
                          pixels(windowHeight - bottomMargin) - pixels(top + 1260));
-
-    Check->show();
-    Next->hide();
-    Next->setAccessibleDescription({});
-    Verdict->hide();
-    Verdict->setCaption({});
-    Working->hide();
-    Working->setLines({});
-    if (!fieldRows_.empty() && !fieldRows_.front().empty())
-        fieldRows_.front().front().input->setFocus();
 }
 
 void Form2::showResistor(const std::array<int, 4>& bands)

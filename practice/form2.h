@@ -40,6 +40,8 @@ private:
     };
 
     void showTask();
+    void takeRows(const vjezbe::Task& task);
+    void stackRows(const vjezbe::Task& task);
     void showHints(const std::vector<vjezbe::Hint>& hints);
     void showVerdict(const vjezbe::Verdict& verdict);
     std::vector<vjezbe::Answer> answers() const;
