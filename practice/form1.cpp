@@ -21,12 +21,13 @@ QString topicCaption(int topic)
 
 } // namespace
 
+// The start window keeps to its one font: every further size or weight set up costs start-up time.
 // clang-format off
 Form1::Form1()
-    : Form({.name = "Form1", .caption = "Vježbe", .width = 7200, .height = 4440, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .font = arial(9.75), .icon = drawings::windowIcon(), .accessible = "Vježbe: zadaci s provjerom i postupkom"})
+    : Form({.name = "Form1", .caption = "Vježbe", .width = 7200, .height = 4560, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .font = arial(9.75), .icon = drawings::windowIcon(), .accessible = "Vježbe: zadaci s provjerom i postupkom"})
 {
-    Intro = make<Label>(this, {.name = "Intro", .place = {240, 120, 6720, 735}, .text = "Označite teme, odaberite nivo i broj zadataka, pa pritisnite Počni. Svaki odgovor se provjerava, a uz netačan se prikazuje postupak."});
-    Topics = make<Frame>(this, {.name = "Topics", .place = {240, 960, 3960, 3240}, .text = "Teme"});
+    Intro = make<Label>(this, {.name = "Intro", .place = {240, 120, 6720, 735}, .text = "Označite teme, odaberite nivo i broj zadataka, pa pritisnite Počni. Svaki odgovor se provjerava, a uz netačan se prikazuje postupak. Isti broj serije daje svima iste zadatke."});
+    Topics = make<Frame>(this, {.name = "Topics", .place = {240, 1080, 3960, 3240}, .text = "Teme"});
     Topic[0] = make<CheckBox>(Topics, {.name = "Topic1", .place = {180, 360, 3660, 345}, .text = topicCaption(0)});
     Topic[1] = make<CheckBox>(Topics, {.name = "Topic2", .place = {180, 750, 3660, 345}, .text = topicCaption(1)});
     Topic[2] = make<CheckBox>(Topics, {.name = "Topic3", .place = {180, 1140, 3660, 345}, .text = topicCaption(2)});
@@ -34,15 +35,15 @@ Form1::Form1()
     Topic[4] = make<CheckBox>(Topics, {.name = "Topic5", .place = {180, 1920, 3660, 345}, .text = topicCaption(4)});
     Topic[5] = make<CheckBox>(Topics, {.name = "Topic6", .place = {180, 2310, 3660, 345}, .text = topicCaption(5)});
     Topic[6] = make<CheckBox>(Topics, {.name = "Topic7", .place = {180, 2700, 3660, 345}, .text = topicCaption(6)});
-    LevelLabel = make<Label>(this, {.name = "LevelLabel", .place = {4440, 1080, 2520, 270}, .text = "Nivo:"});
-    Level = make<ComboBox>(this, {.name = "Level", .place = {4440, 1350, 2520, 360}, .accessible = "Nivo"});
-    LengthLabel = make<Label>(this, {.name = "LengthLabel", .place = {4440, 1860, 2520, 270}, .text = "Broj zadataka:"});
-    Length = make<ComboBox>(this, {.name = "Length", .place = {4440, 2130, 2520, 360}, .accessible = "Broj zadataka u seriji"});
-    SeriesLabel = make<Label>(this, {.name = "SeriesLabel", .place = {4440, 2640, 2520, 270}, .text = "Broj serije:"});
-    Series = make<TextBox>(this, {.name = "Series", .place = {4440, 2910, 2520, 360}, .accessible = "Broj serije", .description = "Prazno: nova serija. Isti broj daje svima iste zadatke.", .typingLimit = 12});
-    SeriesNote = make<Label>(this, {.name = "SeriesNote", .place = {4440, 3300, 2520, 480}, .text = "Prazno: nova serija. Isti broj daje svima iste zadatke.", .font = arial(8.25)});
-    Start = make<Button>(this, {.name = "Start", .place = {4440, 3780, 1200, 420}, .text = "Počni", .accessible = "Počni seriju", .font = arial(9.75, Bold)});
-    Exit = make<Button>(this, {.name = "Exit", .place = {5760, 3780, 1200, 420}, .text = "Izlaz", .accessible = "Izlaz iz programa"});
+    LevelLabel = make<Label>(this, {.name = "LevelLabel", .place = {4440, 1200, 2520, 270}, .text = "Nivo:"});
+    Level = make<ComboBox>(this, {.name = "Level", .place = {4440, 1470, 2520, 360}, .accessible = "Nivo"});
+    LengthLabel = make<Label>(this, {.name = "LengthLabel", .place = {4440, 1980, 2520, 270}, .text = "Broj zadataka:"});
+    Length = make<ComboBox>(this, {.name = "Length", .place = {4440, 2250, 2520, 360}, .accessible = "Broj zadataka u seriji"});
+    SeriesLabel = make<Label>(this, {.name = "SeriesLabel", .place = {4440, 2760, 2520, 270}, .text = "Broj serije:"});
+    Series = make<TextBox>(this, {.name = "Series", .place = {4440, 3030, 2520, 360}, .accessible = "Broj serije", .description = "Prazno: nova serija. Isti broj daje svima iste zadatke.", .typingLimit = 12});
+    SeriesNote = make<Label>(this, {.name = "SeriesNote", .place = {4440, 3420, 2520, 300}, .text = "Prazno: nova serija."});
+    Start = make<Button>(this, {.name = "Start", .place = {4440, 3900, 1200, 420}, .text = "Počni", .accessible = "Počni seriju"});
+    Exit = make<Button>(this, {.name = "Exit", .place = {5760, 3900, 1200, 420}, .text = "Izlaz", .accessible = "Izlaz iz programa"});
     // clang-format on
 
     const SeriesSettings first = defaultSettings(1);
