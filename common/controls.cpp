@@ -379,6 +379,15 @@ CheckBox::CheckBox(QWidget* parent)
 }
 
 // ---------------------------------------------------------------------------------------------
+ReadOnlyText::ReadOnlyText(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setTabChangesFocus(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+// ---------------------------------------------------------------------------------------------
 Frame::Frame(QWidget* parent)
     : QGroupBox(parent)
 {

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 class QStylePainter;
@@ -155,6 +156,16 @@ public:
     explicit CheckBox(QWidget* parent = nullptr);
     void setCaption(const QString& caption) { setText(caption); }
     QString caption() const { return text(); }
+};
+
+// A text of many lines that the user reads, selects and copies but does not change; it scrolls
+// when it is longer than its box, and Tab leaves it as it leaves any other control.
+class ReadOnlyText : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ReadOnlyText(QWidget* parent = nullptr);
+    void setCaption(const QString& text) { setPlainText(text); }
+    QString caption() const { return toPlainText(); }
 };
 
 // A group box; it may carry a background colour and a coloured caption.

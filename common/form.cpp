@@ -244,6 +244,14 @@ void Form::pressOnEnter(TextBox* box, QAbstractButton* button)
     });
 }
 
+void Form::pressOnEnter(ComboBox* list, QAbstractButton* button)
+{
+    connect(list->lineEdit(), &QLineEdit::returnPressed, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
+}
+
 void Form::watchEscape(std::function<void()> escaped)
 {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -99,6 +99,8 @@ protected:
     }
     // Enter in the text box presses the button that computes from it, as a click would.
     void pressOnEnter(TextBox* box, QAbstractButton* button);
+    // Enter in the list's text field presses the button, as in a text box.
+    void pressOnEnter(ComboBox* list, QAbstractButton* button);
     // Escape anywhere in the window runs the handler (the window's own way out: OK, back, hide).
     template <class F> void onEscape(void (F::*handler)())
     {

@@ -5,6 +5,7 @@
 #include "quillet.h"
 #include "tavelo.h"
 #include "testing.h"
+#include "vjezbe.h"
 #include "vovezuzod.h"
 #include "wembro.h"
 
@@ -128,6 +129,22 @@ void timeWembro(std::vector<Click>& clicks)
                           [&] { find<Button>(window, "Command1")->click(); })});
 }
 
+void timeVjezbe(std::vector<Click>& clicks)
+{
+    form::Program program(vjezbe::program);
+    program.start<vjezbe::Form1>();
+    auto& window = program.window<vjezbe::Form2>();
+    program.show(window);
+    // A task checked with its worked solution, the longest there is: sixteen divisions.
+    const vjezbe::Task task = vjezbe::makeTask(vjezbe::ConversionGiven{2, false, 65535});
+    const auto newTask = [&] {
+        window.begin(vjezbe::Practice(vjezbe::Series{vjezbe::defaultSettings(1), {task}}));
+        find<TextBox>(window, "Answer")->setText("1");
+    };
+    const auto check = [&] { find<Button>(window, "Check")->click(); };
+    clicks.push_back({"Vjezbe: wrong answer, 16 divisions", median(newTask, check)});
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -142,6 +159,7 @@ int main(int argc, char* argv[])
     timeQuillet(clicks);
     timeLirof(clicks);
     timeWembro(clicks);
+    timeVjezbe(clicks);
     QTextStream out(stdout);
     const auto slowest = std::max_element(clicks.begin(), clicks.end(),
                                           [](const Click& a, const Click& b) { return a.milliseconds < b.milliseconds; });

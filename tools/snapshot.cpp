@@ -4,6 +4,7 @@
 #include "lirof.h"
 #include "quillet.h"
 #include "tavelo.h"
+#include "vjezbe.h"
 #include "vovezuzod.h"
 #include "wembro.h"
 
@@ -31,6 +32,9 @@ namespace lirof {
 void snapshots(form::SnapshotSink& sink);
 }
 namespace wembro {
+void snapshots(form::SnapshotSink& sink);
+}
+namespace vjezbe {
 void snapshots(form::SnapshotSink& sink);
 }
 
@@ -99,6 +103,7 @@ int main(int argc, char* argv[])
     render(sink, quillet::program, quillet::snapshots);
     render(sink, lirof::program, lirof::snapshots);
     render(sink, wembro::program, wembro::snapshots);
+    render(sink, vjezbe::program, vjezbe::snapshots);
     for (const QString& failure : sink.failures())
         QTextStream(stderr) << "could not write " << failure << '\n';
     return sink.failures().isEmpty() ? 0 : 1;

@@ -79,6 +79,30 @@ SCENARIOS = {
         ("answer", None, ""),
         ("describes", "Ukupni otpor", "2"),
     ],
+    # Series 2 of binary numbers alone starts with 10 to binary: a malformed answer, then a wrong one.
+    "Vjezbe": [
+        ("set", "Broj serije", "2"),
+        ("press", "1. Boje u vrijednost", None),
+        ("press", "2. Vrijednost u boje", None),
+        ("press", "3. Paralelna veza", None),
+        ("press", "4. Kirchhoffova pravila", None),
+        ("press", "6. Oktalni brojevi", None),
+        ("press", "7. Heksadecimalni brojevi", None),
+        ("press", "Počni seriju", None),
+        ("describes", "Binarni broj", "Pretvorite dekadni broj 10 u binarni."),
+        ("set", "Binarni broj", "12"),
+        ("press", "Provjeri odgovor", None),
+        ("contains", None, "Binarni broj ima samo cifre 0 i 1."),
+        ("set", "Binarni broj", "11"),
+        ("press", "Provjeri odgovor", None),
+        ("describes", "Ocjena odgovora", "Netačno. Tačan odgovor: 1010"),
+        ("describes", "Dalje", "Netačno. Tačan odgovor: 1010"),
+        ("describes", "Postupak rješenja", "10 : 2 = 5 (0)"),
+        ("describes", "Postupak rješenja", "Ostatke prepišemo odozdo prema gore."),
+        ("contains", None, "Tačno: 0 od 1"),
+        ("press", "Dalje", None),
+        ("contains", None, "Zadatak 2 od 10"),
+    ],
 }
 
 

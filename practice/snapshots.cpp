@@ -1,0 +1,119 @@
+#include "vjezbe.h"
+
+#include "practice.h"
+#include "snapshots.h"
+#include "testing.h"
+
+#include <QTest>
+
+namespace vjezbe {
+
+namespace {
+
+using form::testing::find;
+
+// Answers the task shown: right, or with a wrong number in each box and the picks one off.
+void answer(Form2& window, const Task& task, bool right)
+{
+    const bool single = task.fields.size() == 1 || task.fields[1].kind == FieldKind::Tolerance;
+    int box = single ? 0 : 1;
+    for (const AnswerField& field : task.fields) {
+        switch (field.kind) {
+        case FieldKind::Value:
+        case FieldKind::Digits: {
+            const QString name = box == 0 ? QStringLiteral("Answer") : QStringLiteral("Answer%1").arg(box);
+            ++box;
+            find<form::TextBox>(window, name.toLatin1().constData())
+                ->setText(right ? QString::fromStdString(field.rightText) : QStringLiteral("1"));
+            break;
+        }
+        case FieldKind::Tolerance:
+            find<form::ComboBox>(window, "Tolerance")->setListIndex(field.picks.tolerance);
+            break;
+        case FieldKind::Bands: {
+            const int picks[] = {field.picks.first, field.picks.second, field.picks.multiplierRow,
+                                 field.picks.tolerance};
+            for (int band = 0; band < 4; ++band)
+                find<form::ComboBox>(window, QStringLiteral("Band%1").arg(band + 1).toLatin1().constData())
+                    ->setListIndex(right || band > 0 ? picks[band] : (picks[band] + 1) % 10);
+            break;
+        }
+        }
+    }
+    find<form::Button>(window, "Check")->click();
+}
+
+} // namespace
+
+void snapshots(form::SnapshotSink& sink)
+{
+    form::Program& program = form::Program::current();
+    Form1& start = program.window<Form1>();
+    sink.take("Form1", start);
+
+    // Series 1 of the middle level visits every topic in its first six tasks.
+    find<form::ComboBox>(start, "Level")->setListIndex(1);
+    find<form::TextBox>(start, "Series")->setText("1");
+    SeriesSettings settings = defaultSettings(1);
+    settings.level = Level::Medium;
+    const Series series = *makeSeries(settings);
+    find<form::Button>(start, "Start")->click();
+    Form2& task = program.window<Form2>();
+    sink.take("Form2", task);
+
+    // 1: binary to decimal, a malformed answer and then a wrong one.
+    find<form::TextBox>(task, "Answer")->setText("6A");
+    find<form::Button>(task, "Check")->click();
+    sink.take("Form2-hint", task);
+    answer(task, series.tasks[0], false);
+    sink.take("Form2-expansion", task);
+    const auto next = [&] { find<form::Button>(task, "Next")->click(); };
+
+    // 2: value to colours, half picked and then answered with a wrong first band.
+    next();
+    find<form::ComboBox>(task, "Band1")->setListIndex(1);
+    find<form::ComboBox>(task, "Band2")->setListIndex(2);
+    sink.take("Form2-bands", task);
+    answer(task, series.tasks[1], false);
+    sink.take("Form2-bands-wrong", task);
+
+    // 3: colours to value, right.
+    next();
+    answer(task, series.tasks[2], true);
+    sink.take("Form2-colours-right", task);
+
+    // 4: Kirchhoff's rules, the first current right and the others wrong.
+    next();
+    find<form::TextBox>(task, "Answer1")->setText(QString::fromStdString(series.tasks[3].fields[0].rightText));
+    find<form::TextBox>(task, "Answer2")->setText("470");
+    find<form::TextBox>(task, "Answer3")->setText("970");
+    find<form::Button>(task, "Check")->click();
+    sink.take("Form2-kirchhoff", task);
+
+    // 5: the parallel total, wrong; 6: decimal to hexadecimal, wrong.
+    next();
+    answer(task, series.tasks[4], false);
+    sink.take("Form2-parallel", task);
+    next();
+    answer(task, series.tasks[5], false);
+    sink.take("Form2-division", task);
+
+    for (std::size_t i = 6; i < series.tasks.size(); ++i) {
+        next();
+        answer(task, series.tasks[i], i % 2 == 0);
+    }
+    next();
+    sink.take("Form3", program.window<Form3>());
+
+    // The longest working there is: sixteen binary digits each way.
+    Series longest{settings, {makeTask(ConversionGiven{2, false, 65535}), makeTask(ConversionGiven{2, true, 65535})}};
+    task.begin(Practice(longest));
+    program.show(task);
+    answer(task, longest.tasks[0], false);
+    sink.take("Form2-longest-division", task);
+    next();
+    answer(task, longest.tasks[1], false);
+    sink.take("Form2-longest-expansion", task);
+}
+
+} // namespace vjezbe

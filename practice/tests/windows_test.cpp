@@ -1,0 +1,476 @@
+#include "colour_code.h"
+#include "practice.h"
+#include "testing.h"
+#include "vjezbe.h"
+#include "worked_solution.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace form;
+using namespace vjezbe;
+using form::testing::click;
+using form::testing::find;
+using form::testing::ScriptedDialogs;
+using form::testing::typeText;
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+QString joined(const std::vector<std::string>& lines)
+{
+    QStringList texts;
+    for (const std::string& line : lines)
+        texts << qt(line);
+    return texts.join(u'\n');
+}
+
+// How the pupil answers a task: with a digit its base lacks, a word or no pick; wrongly; rightly.
+enum class Way { Malformed, Wrong, Right };
+
+// The answers to a task, as the window reads them back from its boxes and lists.
+std::vector<Answer> answersTo(const Task& task, Way way)
+{
+    std::vector<Answer> answers;
+    for (const AnswerField& field : task.fields) {
+        switch (field.kind) {
+        case FieldKind::Value:
+            answers.push_back({way == Way::Malformed ? "abc" : way == Way::Wrong ? "0" : field.rightText, {}});
+            break;
+        case FieldKind::Digits: {
+            const char* beyond = field.base == 2 ? "12" : field.base == 8 ? "18" : field.base == 16 ? "1G" : "1A";
+            answers.push_back({way == Way::Malformed ? beyond : way == Way::Wrong ? "0" : field.rightText, {}});
+            break;
+        }
+        case FieldKind::Tolerance: {
+            const int right = field.picks.tolerance;
+            answers.push_back({"", {way == Way::Malformed ? -1 : way == Way::Wrong ? (right + 1) % 3 : right}});
+            break;
+        }
+        case FieldKind::Bands: {
+            const BandPicks& p = field.picks;
+            if (way == Way::Malformed)
+                answers.push_back({"", {p.first, p.second, -1, p.tolerance}});
+            else
+                answers.push_back(
+                    {"", {way == Way::Wrong ? (p.first + 1) % 10 : p.first, p.second, p.multiplierRow, p.tolerance}});
+            break;
+        }
+        }
+    }
+    return answers;
+}
+
+// Steps a list to the entry with the arrow keys, as a pupil without a mouse does.
+void pickByKeyboard(ComboBox* list, int index)
+{
+    list->setFocus();
+    if (index < 0) {
+        list->setListIndex(-1); // nothing picked: the list as the task left it
+        return;
+    }
+    for (int step = 0; step <= list->count() && list->listIndex() != index; ++step)
+        QTest::keyClick(list, list->listIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(list->listIndex(), index);
+}
+
+class PracticeWindows : public ::testing::Test {
+protected:
+    ScriptedDialogs dialogs;
+    Program program{vjezbe::program};
+    Form1& start = program.start<Form1>();
+
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&start)); }
+    void TearDown() override
+    {
+        EXPECT_EQ(program.unhandledFailures(), 0) << "every failure has the program's own words";
+    }
+
+    template <class W> W* in(QWidget& window, const QString& name) const
+    {
+        return find<W>(window, name.toLatin1().constData());
+    }
+    Label* label(QWidget& window, const char* name) const { return find<Label>(window, name); }
+
+    // Chooses the settings in the start window and starts with Enter in the number box.
+    Form2& startSeries(const SeriesSettings& settings)
+    {
+        for (int topic = 0; topic < topicCount; ++topic) {
+            CheckBox* box = in<CheckBox>(start, QStringLiteral("Topic%1").arg(topic + 1));
+            if (box->isChecked() != settings.topics[std::size_t(topic)]) {
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Space);
+            }
+        }
+        pickByKeyboard(find<ComboBox>(start, "Level"), int(settings.level));
+        pickByKeyboard(
+            find<ComboBox>(start, "Length"),
+            int(std::find(seriesLengths.begin(), seriesLengths.end(), settings.length) - seriesLengths.begin()));
+        TextBox* number = find<TextBox>(start, "Series");
+        number->setFocus();
+        number->selectAll();
+        typeText(number, QString::number(settings.number));
+        QTest::keyClick(number, Qt::Key_Return);
+        Form2& window = program.window<Form2>();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
+    }
+
+    // Each field's box or list of the task shown, typed into or picked from the keyboard, then Enter.
+    void answer(Form2& window, const Task& task, Way way)
+    {
+        const std::vector<Answer> answers = answersTo(task, way);
+        const bool single = std::count_if(task.fields.begin(), task.fields.end(), [](const AnswerField& f) {
+                                return f.kind == FieldKind::Value || f.kind == FieldKind::Digits;
+                            }) == 1;
+        int box = single ? 0 : 1;
+        QWidget* last = nullptr;
+        for (std::size_t i = 0; i < task.fields.size(); ++i) {
+            switch (task.fields[i].kind) {
+            case FieldKind::Value:
+            case FieldKind::Digits: {
+                TextBox* typed =
+                    in<TextBox>(window, box == 0 ? QStringLiteral("Answer") : QStringLiteral("Answer%1").arg(box));
+                ++box;
+                typed->setFocus();
+                typed->selectAll();
+                QTest::keyClick(typed, Qt::Key_Backspace);
+                typeText(typed, qt(answers[i].text));
+                last = typed;
+                break;
+            }
+            case FieldKind::Tolerance:
+                pickByKeyboard(find<ComboBox>(window, "Tolerance"), answers[i].picks[0]);
+                last = find<ComboBox>(window, "Tolerance");
+                break;
+            case FieldKind::Bands:
+                for (int band = 0; band < 4; ++band) {
+                    ComboBox* list = in<ComboBox>(window, QStringLiteral("Band%1").arg(band + 1));
+                    pickByKeyboard(list, answers[i].picks[std::size_t(band)]);
+                    last = list;
+                }
+                break;
+            }
+        }
+        QTest::keyClick(last, Qt::Key_Return);
+    }
+};
+
+TEST_F(PracticeWindows, StartWindowAsDefined)
+{
+    EXPECT_EQ(start.windowTitle(), "Vježbe");
+    EXPECT_FALSE(start.windowIcon().isNull());
+    for (int topic = 0; topic < topicCount; ++topic) {
+        CheckBox* box = in<CheckBox>(start, QStringLiteral("Topic%1").arg(topic + 1));
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(box->text(),
+                  QStringLiteral("%1. %2").arg(topic + 1).arg(QString::fromUtf8(topicNames[std::size_t(topic)])));
+    }
+    EXPECT_EQ(find<ComboBox>(start, "Level")->currentText(), "lako");
+    EXPECT_EQ(find<ComboBox>(start, "Length")->currentText(), "10");
+    EXPECT_TRUE(find<TextBox>(start, "Series")->text().isEmpty());
+    EXPECT_EQ(program.existing<Form2>(), nullptr) << "the task window is made when a series starts";
+
+    // The natural order: the topics, the level, the length, the number, the buttons.
+    QStringList order;
+    QWidget* focus = find<CheckBox>(start, "Topic1");
+    focus->setFocus();
+    for (int step = 0; step < 12; ++step) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.mid(6, 6).join(u' '), "Topic7 Level Length Series Start Exit");
+}
+
+TEST_F(PracticeWindows, RefusedSettingsSayWhyAndKeepTheChoices)
+{
+    struct Case {
+        const char* guards;
+        std::function<void(Form1&)> change;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no topic ticked",
+         [&](Form1& window) {
+             for (int topic = 0; topic < topicCount; ++topic)
+                 in<CheckBox>(window, QStringLiteral("Topic%1").arg(topic + 1))->setChecked(false);
+         },
+         "Označite barem jednu temu."},
+        {"a number that is not one", [](Form1& window) { find<TextBox>(window, "Series")->setText("12a"); },
+         "Broj serije je cijeli broj od 1 do 999999."},
+        {"a number too large", [](Form1& window) { find<TextBox>(window, "Series")->setText("1000000"); },
+         "Broj serije je cijeli broj od 1 do 999999."},
+        {"the level typed over", [](Form1& window) { typeText(find<ComboBox>(window, "Level")->lineEdit(), "x"); },
+         "Nivo je lako, srednje ili teško."},
+        {"the length typed over", [](Form1& window) { typeText(find<ComboBox>(window, "Length")->lineEdit(), "7"); },
+         "Serija ima 5, 10 ili 20 zadataka."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guards);
+        Program fresh(vjezbe::program);
+        Form1& window = fresh.start<Form1>();
+        c.change(window);
+        dialogs.boxes.clear();
+        click(find<Button>(window, "Start"));
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, c.message);
+        EXPECT_EQ(dialogs.boxes[0].title, "Vježbe");
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(fresh.existing<Form2>(), nullptr);
+    }
+}
+
+// A whole series through the windows, from the keyboard alone: each task first with a malformed
+// answer, then wrongly or rightly, checked against the computation's own pass through it; then
+// the missed tasks again.
+TEST_F(PracticeWindows, PlaysAWholeSeries)
+{
+    SeriesSettings settings = defaultSettings(1);
+    settings.level = Level::Medium;
+    Practice expected(*makeSeries(settings));
+    Form2& window = startSeries(settings);
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_FALSE(start.isVisible()) << "one window at a time";
+    EXPECT_EQ(label(window, "SeriesNumber")->text(), "Serija 1");
+
+    const std::size_t count = expected.series().tasks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Task& task = expected.task();
+        SCOPED_TRACE(task.sentence);
+        EXPECT_EQ(label(window, "Progress")->text(), qt(expected.progressText()));
+        EXPECT_EQ(label(window, "Task")->text(), qt(task.sentence));
+        EXPECT_TRUE(find<Button>(window, "Check")->isVisible());
+        EXPECT_FALSE(label(window, "Verdict")->isVisible());
+
+        // The resistor, named in words: drawn for colours to value, following the picks for value to colours.
+        PicturePanel* resistor = find<PicturePanel>(window, "Resistor");
+        EXPECT_EQ(resistor->isVisible(), task.topic == Topic::ColoursToValue || task.topic == Topic::ValueToColours);
+        if (task.drawn)
+            EXPECT_EQ(resistor->accessibleDescription(),
+                      QStringLiteral("Otpornik s trakama: %1, %2, %3, %4")
+                          .arg(vovezuzod::bandColours[std::size_t(task.drawn->first)].text)
+                          .arg(vovezuzod::bandColours[std::size_t(task.drawn->second)].text)
+                          .arg(vovezuzod::bandColours[std::size_t(task.drawn->multiplierRow)].text)
+                          .arg(vovezuzod::toleranceBands[std::size_t(task.drawn->tolerance)].text));
+        if (task.topic == Topic::ValueToColours) {
+            EXPECT_TRUE(resistor->accessibleDescription().contains("1. traka nije odabrana"));
+            pickByKeyboard(find<ComboBox>(window, "Band1"), 4);
+            EXPECT_TRUE(
+                resistor->accessibleDescription().startsWith("Otpornik s trakama: žuta, 2. traka nije odabrana"));
+        }
+
+        // A malformed answer: its hint beside its box, the text kept, nothing counted.
+        const std::vector<Hint> hints = std::get<std::vector<Hint>>(check(task, answersTo(task, Way::Malformed)));
+        answer(window, task, Way::Malformed);
+        QStringList shownHints;
+        for (const char* name : {"Hint", "Hint1", "Hint2", "Hint3", "ToleranceHint", "BandsHint"})
+            if (label(window, name)->isVisible())
+                shownHints << label(window, name)->text();
+        QStringList expectedHints;
+        for (const Hint& hint : hints)
+            expectedHints << qt(hint.text);
+        EXPECT_EQ(shownHints, expectedHints);
+        if (task.fields[0].kind == FieldKind::Digits)
+            EXPECT_EQ(find<TextBox>(window, "Answer")->text(), qt(answersTo(task, Way::Malformed)[0].text));
+        EXPECT_EQ(label(window, "Score")->text(), qt(expected.scoreText()));
+        EXPECT_TRUE(find<Button>(window, "Check")->isVisible());
+
+        // Every third task right, the others wrong.
+        const Way way = i % 3 == 2 ? Way::Right : Way::Wrong;
+        const Verdict verdict = std::get<Verdict>(expected.answer(answersTo(task, way)));
+        answer(window, task, way);
+        EXPECT_EQ(label(window, "Verdict")->text(), qt(verdict.message));
+        EXPECT_EQ(label(window, "Verdict")->accessibleDescription(), qt(verdict.message));
+        EXPECT_EQ(verdict.message == "Tačno!", way == Way::Right);
+        auto* working = find<WorkedSolution>(window, "Working");
+        EXPECT_EQ(working->isVisible(), way == Way::Wrong);
+        if (way == Way::Wrong) {
+            EXPECT_EQ(working->lines(), task.working);
+            EXPECT_EQ(working->accessibleDescription(), joined([&] {
+                          std::vector<std::string> texts;
+                          for (const WorkedLine& line : task.working)
+                              texts.push_back(line.text);
+                          return texts;
+                      }()));
+        }
+        EXPECT_EQ(label(window, "Score")->text(), qt(expected.scoreText()));
+        EXPECT_FALSE(find<Button>(window, "Check")->isVisible());
+        Button* next = find<Button>(window, "Next");
+        ASSERT_EQ(QApplication::focusWidget(), next) << "Enter goes on";
+        EXPECT_EQ(next->accessibleDescription(), qt(verdict.message));
+        QTest::keyClick(next, Qt::Key_Return);
+        expected.next();
+    }
+
+    Form3& summaryWindow = program.window<Form3>();
+    ASSERT_TRUE(summaryWindow.isVisible());
+    EXPECT_FALSE(window.isVisible());
+    const Summary summary = expected.summary();
+    EXPECT_EQ(summary.total, "Tačnih odgovora: 3 od 10");
+    EXPECT_EQ(label(summaryWindow, "Total")->text(), qt(summary.total));
+    EXPECT_EQ(label(summaryWindow, "SeriesNumber")->text(), "Serija 1");
+    EXPECT_EQ(label(summaryWindow, "TopicScores")->text(), joined(summary.topics));
+    const QString missed = find<ReadOnlyText>(summaryWindow, "Missed")->toPlainText();
+    for (const std::string& line : summary.missed)
+        EXPECT_TRUE(missed.contains(qt(line))) << line;
+
+    // The missed tasks again, now answered rightly.
+    click(find<Button>(summaryWindow, "RepeatMissed"));
+    ASSERT_TRUE(window.isVisible());
+    std::optional<Practice> again = expected.missed();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(label(window, "Progress")->text(), "Zadatak 1 od 7");
+    while (!again->finished()) {
+        EXPECT_EQ(label(window, "Task")->text(), qt(again->task().sentence));
+        again->answer(answersTo(again->task(), Way::Right));
+        answer(window, again->task(), Way::Right);
+        EXPECT_EQ(label(window, "Verdict")->text(), "Tačno!");
+        QTest::keyClick(find<Button>(window, "Next"), Qt::Key_Return);
+        again->next();
+    }
+    EXPECT_EQ(label(summaryWindow, "Total")->text(), "Tačnih odgovora: 7 od 7");
+    EXPECT_FALSE(find<Button>(summaryWindow, "RepeatMissed")->isEnabled()) << "nothing is left to repeat";
+    EXPECT_EQ(find<ReadOnlyText>(summaryWindow, "Missed")->toPlainText(), "Nijedan, svi odgovori su tačni.");
+}
+
+TEST_F(PracticeWindows, EveryWayOutLeadsBackToTheStartWithItsChoices)
+{
+    SeriesSettings settings = defaultSettings(42);
+    settings.topics.reset();
+    settings.topics.set(std::size_t(Topic::Octal));
+    settings.length = 5;
+
+    // The task window's close box leaves the series.
+    Form2& window = startSeries(settings);
+    window.close();
+    QApplication::processEvents();
+    ASSERT_TRUE(start.isVisible());
+    EXPECT_EQ(find<TextBox>(start, "Series")->text(), "42");
+    EXPECT_EQ(find<ComboBox>(start, "Length")->currentText(), "5");
+    EXPECT_FALSE(find<CheckBox>(start, "Topic5")->isChecked());
+    EXPECT_TRUE(find<CheckBox>(start, "Topic6")->isChecked());
+
+    // Through the summary: Nova serija, its close box, Escape, and Izlaz, which ends the program.
+    const Series series = *makeSeries(settings);
+    const auto finish = [&] {
+        Form2& tasks = startSeries(settings);
+        for (const Task& task : series.tasks) {
+            answer(tasks, task, Way::Right);
+            QTest::keyClick(find<Button>(tasks, "Next"), Qt::Key_Return);
+        }
+        Form3* summary = &program.window<Form3>();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(summary));
+        return summary;
+    };
+    const std::function<void(Form3&)> waysBack[] = {
+        [](Form3& summary) { click(find<Button>(summary, "NewSeries")); },
+        [](Form3& summary) { summary.close(); },
+        [](Form3& summary) { QTest::keyClick(&summary, Qt::Key_Escape); },
+    };
+    for (const auto& back : waysBack) {
+        Form3* summary = finish();
+        ASSERT_TRUE(summary->isVisible());
+        EXPECT_EQ(label(*summary, "Total")->text(), "Tačnih odgovora: 5 od 5");
+        back(*summary);
+        QApplication::processEvents();
+        EXPECT_TRUE(start.isVisible());
+        EXPECT_FALSE(program.ended());
+    }
+    click(find<Button>(*finish(), "Exit"));
+    EXPECT_TRUE(program.ended());
+}
+
+TEST_F(PracticeWindows, ClosingTheStartWindowEndsTheProgram)
+{
+    startSeries(defaultSettings(7));
+    program.window<Form2>().close();
+    QApplication::processEvents();
+    start.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(program.ended());
+}
+
+// The keyboard goes from the boxes to Provjeri; after the verdict from Dalje to the verdict and
+// its working, and round to the sentence.
+TEST_F(PracticeWindows, TaskWindowTabOrder)
+{
+    Form2& window = program.window<Form2>();
+    const Task task = makeTask(KirchhoffGiven{15, 30, 32});
+    window.begin(Practice(Series{defaultSettings(1), {task}}));
+    ASSERT_TRUE(form::testing::showActive(window));
+    const auto tabs = [&](int count) {
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        return order.join(u' ');
+    };
+    EXPECT_EQ(tabs(3), "Answer1 Answer2 Answer3 Check");
+    answer(window, task, Way::Wrong);
+    EXPECT_EQ(tabs(4), "Next Verdict Working Task Answer1");
+}
+
+// Every control on the screen has its object name and an accessible name, in each kind of task
+// after its verdict and in the summary.
+TEST_F(PracticeWindows, EveryControlShownIsNamed)
+{
+    const auto unnamed = [](QWidget& window) {
+        QStringList found;
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            const bool ours = qobject_cast<QAbstractButton*>(control) || qobject_cast<TextBox*>(control) ||
+                              qobject_cast<ComboBox*>(control) || qobject_cast<Label*>(control) ||
+                              qobject_cast<ReadOnlyText*>(control) || qobject_cast<PicturePanel*>(control) ||
+                              qobject_cast<WorkedSolution*>(control);
+            if (ours && control->isVisibleTo(&window) &&
+                (control->objectName().isEmpty() || control->accessibleName().trimmed().isEmpty()))
+                found << control->objectName() + "/" + control->metaObject()->className();
+        }
+        return found;
+    };
+    EXPECT_EQ(unnamed(start), QStringList());
+
+    Form2& window = program.window<Form2>();
+    const SeriesSettings settings = defaultSettings(1);
+    Practice practice(Series{settings,
+                             {makeTask(KirchhoffGiven{15, 30, 32}), makeTask(ColourGiven{false, {4, 7, 2, 0}}),
+                              makeTask(ColourGiven{true, {4, 7, 2, 1}}), makeTask(ConversionGiven{16, false, 2411})}});
+    window.begin(practice);
+    program.show(window);
+    for (const Task& task : practice.series().tasks) {
+        SCOPED_TRACE(task.sentence);
+        answer(window, task, Way::Wrong);
+        EXPECT_EQ(unnamed(window), QStringList());
+        click(find<Button>(window, "Next"));
+        practice.answer(answersTo(task, Way::Wrong));
+        practice.next();
+    }
+    Form3& summary = program.window<Form3>();
+    ASSERT_TRUE(summary.isVisible());
+    EXPECT_EQ(unnamed(summary), QStringList());
+}
+
+// The longest working there is, sixteen binary digits each way, is set whole and legible.
+TEST_F(PracticeWindows, TheLongestWorkingIsSetWhole)
+{
+    SeriesSettings settings = defaultSettings(1);
+    Form2& window = program.window<Form2>();
+    for (bool toDecimal : {false, true}) {
+        SCOPED_TRACE(toDecimal ? "binary to decimal" : "decimal to binary");
+        const Task task = makeTask(ConversionGiven{2, toDecimal, 65535});
+        window.begin(Practice(Series{settings, {task}}));
+        program.show(window);
+        answer(window, task, Way::Wrong);
+        auto* working = find<WorkedSolution>(window, "Working");
+        ASSERT_TRUE(working->isVisible());
+        EXPECT_TRUE(QRectF(working->rect()).contains(working->inkBounds()))
+            << working->inkBounds().bottom() << " below " << working->height();
+        EXPECT_GE(working->pointSize(), 8.0);
+        EXPECT_LE(working->geometry().bottom(), window.height());
+    }
+}
+
+} // namespace

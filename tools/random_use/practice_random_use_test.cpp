@@ -1,0 +1,46 @@
+#include "practice.h"
+#include "random_use.h"
+#include "vjezbe.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+TEST(VjezbeRandomUse, NoActionSequenceBreaksThePractice)
+{
+    const auto report = form::testing::useRandomly(vjezbe::program, 2024, 4000);
+    std::cout << report << '\n';
+    EXPECT_EQ(report.unhandledFailures, 0);
+    EXPECT_EQ(report.invisibleRuns, 0) << "closing a task window goes back to the start window";
+    EXPECT_GT(report.clicks, 1000);
+    EXPECT_GT(report.typings, 500);
+    EXPECT_GT(report.picks, 300);
+    EXPECT_GT(report.reopenings, 20) << "series are left and the start window shown again";
+    EXPECT_GT(report.messages, 50) << "refused settings meet the start window's own messages";
+}
+
+// Random answers seldom finish a series, so a second run starts each time from the summary of
+// one answered wrongly throughout: the missed tasks again, a new series, the way out.
+TEST(VjezbeRandomUse, NoActionSequenceBreaksTheSummary)
+{
+    form::ProgramInfo fromSummary = vjezbe::program;
+    fromSummary.start = [](form::Program& program) -> form::Form& {
+        vjezbe::Form1& start = program.start<vjezbe::Form1>();
+        vjezbe::SeriesSettings settings = vjezbe::defaultSettings(99);
+        settings.length = 5;
+        vjezbe::Practice practice(*vjezbe::makeSeries(settings));
+        while (!practice.finished()) {
+            practice.answer(std::vector<vjezbe::Answer>(practice.task().fields.size(), {"0", {0, 0, 0, 0}}));
+            practice.next();
+        }
+        program.window<vjezbe::Form3>().showSummary(practice);
+        program.show<vjezbe::Form3>();
+        start.hide();
+        return start;
+    };
+    const auto report = form::testing::useRandomly(fromSummary, 777, 3000);
+    std::cout << report << '\n';
+    EXPECT_EQ(report.unhandledFailures, 0);
+    EXPECT_EQ(report.invisibleRuns, 0) << "closing the summary goes back to the start window";
+    EXPECT_GT(report.starts, 50);
+}
