@@ -96,11 +96,11 @@ form::Picture programIcon()
                 const QRectF card(rect.center() - QPointF(size.width(), size.height()) / 2, size);
                 painter.save();
                 painter.fillRect(card, QColor(192, 192, 192));
-                QFont font = form::arial(8, form::Bold);
-                font.setPixelSize(std::max(1, int(card.height() * 0.85)));
-                painter.setFont(font);
+                // Scaled from the one reference size: every icon size in a font size of its own
+                // would set up a font engine of its own.
+                const form::PictureFont digits(form::arial(8, form::Bold), card.height() * 0.85);
                 painter.setPen(QColor(0, 0, 255));
-                painter.drawText(card, Qt::AlignCenter, QStringLiteral("123"));
+                digits.draw(painter, card, Qt::AlignCenter, QStringLiteral("123"));
                 painter.restore();
             }};
 }
