@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QCompleter>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -275,6 +277,18 @@ void ComboBox::addEntry(const QString& text)
         setCurrentIndex(-1);
         setEditText(shown);
     }
+}
+
+void ComboBox::changeEvent(QEvent* event)
+{
+    // Qt's list hands a new font on to its popup, and makes the popup (a list view in a window
+    // of its own) to do so. Until the list is opened there is no popup to tell: made later, it
+    // takes the list's font from the list itself.
+    if (event->type() == QEvent::FontChange && !findChild<QAbstractItemView*>()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 void ComboBox::setListIndex(int index)

@@ -2,6 +2,7 @@
 #include "testing.h"
 #include "value.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -238,6 +239,27 @@ TEST_F(FormRuntime, PickReachesAnEntryBelowTheOpenedListsFold)
         main.Combo1->addEntry(QString::number(i));
     form::testing::pick(main.Combo1, 29);
     EXPECT_EQ(main.Combo1->listIndex(), 29);
+}
+
+// The popup is made only when the list first opens: it must still show the list's own font, and
+// follow a font set after it exists.
+TEST(ListPopup, ShowsTheListsFontSetBeforeOrAfterItWasMade)
+{
+    QWidget window;
+    window.setFont(msSansSerif(17.25, Bold));
+    auto* list = make<ComboBox>(&window, {.name = "Combo1", .place = {120, 120, 1500, 315}, .font = msSansSerif(8.25)});
+    for (const char* colour : {"crna", "smeđa", "crvena"})
+        list->addEntry(QString::fromUtf8(colour));
+    window.show();
+    const auto popupShows = [list](const QFont& font) {
+        list->showPopup();
+        EXPECT_EQ(list->view()->font(), font) << font.toString().toStdString();
+        EXPECT_GE(list->view()->visualRect(list->model()->index(0, 0)).height(), QFontMetrics(font).height());
+        list->hidePopup();
+    };
+    popupShows(msSansSerif(8.25));
+    list->setFont(msSansSerif(12, Italic));
+    popupShows(msSansSerif(12, Italic));
 }
 
 TEST_F(FormRuntime, KeyboardPickInAListIsAClick)
