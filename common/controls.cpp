@@ -36,18 +36,22 @@ void applyProps(QWidget* control, const Props& props)
 {
     control->setObjectName(QString::fromLatin1(props.name));
     control->setGeometry(pixels(props.place));
-    if (props.font)
+    // A control starts in its container's font. Setting that same font again would still send a
+    // font change through the control and its parts, and mark the font as its own.
+    if (props.font && *props.font != control->font())
         control->setFont(*props.font);
-    QPalette palette = control->palette();
-    if (props.foreground)
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(role, *props.foreground);
-    if (props.background) {
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, *props.background);
-        control->setAutoFillBackground(true);
+    if (props.foreground || props.background) {
+        QPalette palette = control->palette();
+        if (props.foreground)
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, *props.foreground);
+        if (props.background) {
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                palette.setColor(role, *props.background);
+            control->setAutoFillBackground(true);
+        }
+        control->setPalette(palette);
     }
-    control->setPalette(palette);
     if (!props.tip.isEmpty())
         control->setToolTip(props.tip);
     control->setAccessibleName(props.accessible.isEmpty() ? props.text.trimmed() : props.accessible);
