@@ -79,6 +79,21 @@ QFont fittingFont(const QFont& font, const QString& text, int width, int lines)
     return tried;
 }
 
+namespace {
+
+// An empty text fits in the control's own font. Measuring it would only set that font up (a font
+// engine of its own) for nothing to show.
+bool keptOwnFontWhenEmpty(QWidget& control, const QFont& own, const QString& text)
+{
+    if (!text.isEmpty())
+        return false;
+    if (control.font() != own)
+        control.setFont(own);
+    return true;
+}
+
+} // namespace
+
 void drawFocusRectangle(QStylePainter& painter, const QWidget& control, int inset)
 {
     QStyleOptionFocusRect focus;
@@ -235,6 +250,8 @@ void TextBox::resizeEvent(QResizeEvent* event)
 
 void TextBox::fitText()
 {
+    if (keptOwnFontWhenEmpty(*this, *ownFont_, text()))
+        return;
     QStyleOptionFrame option;
     initStyleOption(&option);
     // What the box leaves for its text: inside its frame, less the margin it keeps on each side.
@@ -359,6 +376,8 @@ void Label::resizeEvent(QResizeEvent* event)
 
 void Label::fitText()
 {
+    if (keptOwnFontWhenEmpty(*this, *ownFont_, text()))
+        return;
     // The text's room as the label lays it out: inside the frame and margin, less the indent a
     // framed label keeps.
     QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());

@@ -190,6 +190,7 @@ TEST_F(FormRuntime, TextsThatShrinkToFitShowTheirNumbersWhole)
     auto* box = make<TextBox>(&main, {.name = "Text9", .place = {3600, 2400, 2400, 375}, .font = msSansSerif(13.5), .shrinksToFit = true});
     // clang-format on
     const QFont own = oneLine->font();
+    const QFont boxOwn = box->font();
     oneLine->setCaption("0.666666666666667");
     EXPECT_EQ(oneLine->font(), own) << "a text that fits is not touched";
     for (const QString number : {"1.23456699999848E-07", "-1.23456789012346E+300"}) {
@@ -204,6 +205,11 @@ TEST_F(FormRuntime, TextsThatShrinkToFitShowTheirNumbersWhole)
     }
     oneLine->setCaption("2");
     EXPECT_EQ(oneLine->font(), own) << "a short text again has the label's own font";
+    oneLine->setCaption("-1.23456789012346E+300");
+    oneLine->setCaption({});
+    EXPECT_EQ(oneLine->font(), own) << "so has an emptied label";
+    box->clear();
+    EXPECT_EQ(box->font(), boxOwn) << "and an emptied box";
 }
 
 TEST_F(FormRuntime, ListClickOnUserPickAndOnEveryIndexTheProgramSets)
