@@ -174,15 +174,9 @@ form::Picture arrow(QSizeF size, std::initializer_list<QPointF> corners)
 
 } // namespace
 
-form::Picture arrowRight()
-{
-    return arrow({28, 18}, {{1, 6}, {16, 6}, {16, 1}, {27, 9}, {16, 17}, {16, 12}, {1, 12}});
-}
+form::Picture arrowRight() { return arrow({28, 18}, {{1, 6}, {16, 6}, {16, 1}, {27, 9}, {16, 17}, {16, 12}, {1, 12}}); }
 
-form::Picture arrowDown()
-{
-    return arrow({18, 28}, {{6, 1}, {6, 16}, {1, 16}, {9, 27}, {17, 16}, {12, 16}, {12, 1}});
-}
+form::Picture arrowDown() { return arrow({18, 28}, {{6, 1}, {6, 16}, {1, 16}, {9, 27}, {17, 16}, {12, 16}, {12, 1}}); }
 
 form::Picture banner()
 {

@@ -70,8 +70,9 @@ bool runOnce(const std::string& program, Run& run)
 std::optional<double> instructions(const std::string& program, const std::filesystem::path& folder)
 {
     const std::string out = (folder / "callgrind.%p").string();
-    const std::optional<pid_t> child = spawnQuietly({"valgrind", "--tool=callgrind", "--dump-before=QCoreApplication::exit*",
-                                                     "--callgrind-out-file=" + out, program});
+    const std::optional<pid_t> child =
+        spawnQuietly({"valgrind", "--tool=callgrind", "--dump-before=QCoreApplication::exit*",
+                      "--callgrind-out-file=" + out, program});
     int status = 0;
     if (!child || waitpid(*child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
@@ -175,8 +176,8 @@ int main(int argc, char* argv[])
         held[1] += timeRatio <= timeTarget;
         held[2] += memoryRatio <= memoryTarget;
     }
-    std::printf("Targets held by the %d programs: instructions %d, wall time %d, peak memory %d%s\n", measured,
-                held[0], held[1], held[2],
+    std::printf("Targets held by the %d programs: instructions %d, wall time %d, peak memory %d%s\n", measured, held[0],
+                held[1], held[2],
                 held[0] == measured && held[1] == measured && held[2] == measured ? " (all hold)" : "");
     std::filesystem::remove_all(folder);
     return 0;
