@@ -1,83 +1,210 @@
 #include "artwork.h"
 
-#include <QByteArray>
+#include "geometry.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
 
 namespace vovezuzod::artwork {
+namespace {
+
+using form::drawnPicture;
+
+// Drawn in code, not as SVG: the program then starts without loading and relocating the SVG
+// library. Rounded corners are given in percent of half of each side; outlines are unfilled
+// where a shape has no fill.
+
+QPen outline(const QColor& colour, qreal width, Qt::PenJoinStyle join = Qt::SvgMiterJoin)
+{
+    QPen pen(colour, width, Qt::SolidLine, Qt::FlatCap, join);
+    pen.setMiterLimit(4);
+    return pen;
+}
+
+// How far a Bézier handle reaches along a quarter circle of radius 1.
+const double quarter = 4.0 / 3.0 * std::tan(std::numbers::pi / 8);
+
+void fillPath(QPainter& painter, QPainterPath path, const QBrush& fill, const QPen& pen = Qt::NoPen)
+{
+    path.setFillRule(Qt::WindingFill);
+    painter.setPen(pen);
+    painter.setBrush(fill);
+    painter.drawPath(path);
+}
+
+void line(QPainter& painter, QLineF line, const QPen& pen)
+{
+    painter.setPen(pen);
+    painter.drawLine(line);
+}
+
+// The four bands standing on a resistor body from `top`, each `width` wide and `height` high.
+void bands(QPainter& painter, const double (&lefts)[4], double top, double width, double height)
+{
+    const QColor colours[] = {QColor(0xff, 0xff, 0x00), QColor(0xc0, 0x00, 0xc0), QColor(0xff, 0x00, 0x00),
+                              QColor(0xc0, 0xc0, 0x00)};
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 4; ++i) {
+        painter.setBrush(colours[i]);
+        painter.drawRect(QRectF(lefts[i], top, width, height));
+    }
+}
+
+} // namespace
 
 form::Picture resistorIcon()
 {
-    return form::svgPictureFromData(R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
-  <line x1="0" y1="16" x2="32" y2="16" stroke="#404040" stroke-width="2.5"/>
-  <rect x="5" y="8" width="22" height="16" rx="4" fill="#ffff80"/>
-  <rect x="9" y="8" width="2.5" height="16" fill="#ffff00"/>
-  <rect x="13" y="8" width="2.5" height="16" fill="#c000c0"/>
-  <rect x="17" y="8" width="2.5" height="16" fill="#ff0000"/>
-  <rect x="21.5" y="8" width="2.5" height="16" fill="#c0c000"/>
-  <rect x="5" y="8" width="22" height="16" rx="4" fill="none" stroke="#000" stroke-width="1.5"/>
-</svg>)");
+    return drawnPicture({32, 32}, [](QPainter& painter) {
+        line(painter, QLineF(0, 16, 32, 16), outline(QColor(0x40, 0x40, 0x40), 2.5));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xff, 0xff, 0x80));
+        painter.drawRoundedRect(QRectF(5, 8, 22, 16), 36, 50, Qt::RelativeSize);
+        bands(painter, {9, 13, 17, 21.5}, 8, 2.5, 16);
+        painter.setPen(outline(Qt::black, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(5, 8, 22, 16), 36, 50, Qt::RelativeSize);
+    });
 }
 
 form::Picture closedBook()
 {
-    return form::svgPictureFromData(R"(<svg xmlns="http://www.w3.org/2000/svg" width="52" height="44" viewBox="0 0 52 44">
-  <path d="M10 6 h32 a2 2 0 0 1 2 2 v30 a2 2 0 0 1 -2 2 h-32 z" fill="#f4f0e0" stroke="#555" stroke-width="1"/>
-  <rect x="8" y="3" width="34" height="35" rx="2" fill="#1f4fa0" stroke="#0d2a5c" stroke-width="1.5"/>
-  <rect x="8" y="3" width="5" height="35" rx="1.5" fill="#153a78"/>
-  <rect x="17" y="10" width="20" height="9" rx="1" fill="#f4f0e0"/>
-  <circle cx="27" cy="11.9" r="1.1" fill="#1f4fa0"/>
-  <path d="M25.7 13.6 h2.2 v3.1 h0.8 v0.8 h-3.4 v-0.8 h0.8 v-2.3 h-0.4 z" fill="#1f4fa0"/>
-  <line x1="17" y1="25" x2="37" y2="25" stroke="#f4d36b" stroke-width="1.5"/>
-  <line x1="17" y1="29" x2="37" y2="29" stroke="#f4d36b" stroke-width="1.5"/>
-</svg>)");
+    return drawnPicture({52, 44}, [](QPainter& painter) {
+        const QColor paper(0xf4, 0xf0, 0xe0), cover(0x1f, 0x4f, 0xa0);
+        // The pages, seen past the cover's edge.
+        QPainterPath pages(QPointF(10, 6));
+        pages.lineTo(42, 6);
+        pages.cubicTo(42 + 2 * quarter, 6, 44, 8 - 2 * quarter, 44, 8);
+        pages.lineTo(44, 38);
+        pages.cubicTo(44, 38 + 2 * quarter, 42 + 2 * quarter, 40, 42, 40);
+        pages.lineTo(10, 40);
+        pages.closeSubpath();
+        fillPath(painter, pages, paper, outline(QColor(0x55, 0x55, 0x55), 1));
+
+        painter.setPen(outline(QColor(0x0d, 0x2a, 0x5c), 1.5));
+        painter.setBrush(cover);
+        painter.drawRoundedRect(QRectF(8, 3, 34, 35), 11, 11, Qt::RelativeSize);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x15, 0x3a, 0x78));
+        painter.drawRoundedRect(QRectF(8, 3, 5, 35), 60, 8, Qt::RelativeSize); // the spine
+        painter.setBrush(paper);
+        painter.drawRoundedRect(QRectF(17, 10, 20, 9), 10, 22, Qt::RelativeSize); // the title label
+
+        // An "i" on the label: its dot and its stem with a foot.
+        painter.setBrush(cover);
+        painter.drawEllipse(QPointF(27, 11.9), 1.1, 1.1);
+        QPainterPath stem(QPointF(25.7, 13.6));
+        for (const QPointF step : {QPointF(2.2, 0), QPointF(0, 3.1), QPointF(0.8, 0), QPointF(0, 0.8), QPointF(-3.4, 0),
+                                   QPointF(0, -0.8), QPointF(0.8, 0), QPointF(0, -2.3), QPointF(-0.4, 0)})
+            stem.lineTo(stem.currentPosition() + step);
+        stem.closeSubpath();
+        fillPath(painter, stem, cover);
+
+        const QPen gilt = outline(QColor(0xf4, 0xd3, 0x6b), 1.5);
+        line(painter, QLineF(17, 25, 37, 25), gilt);
+        line(painter, QLineF(17, 29, 37, 29), gilt);
+    });
 }
 
 form::Picture openBook()
 {
-    return form::svgPictureFromData(R"(<svg xmlns="http://www.w3.org/2000/svg" width="52" height="44" viewBox="0 0 52 44">
-  <path d="M26 10 C18 5 9 5 3 8 v30 c6 -3 15 -3 23 2 c8 -5 17 -5 23 -2 v-30 c-6 -3 -15 -3 -23 2 z" fill="#1f4fa0"/>
-  <path d="M26 9 C19 5 11 5 5 7 v28 c6 -2 14 -2 21 2 z" fill="#fffdf4" stroke="#777" stroke-width="0.8"/>
-  <path d="M26 9 C33 5 41 5 47 7 v28 c-6 -2 -14 -2 -21 2 z" fill="#fffdf4" stroke="#777" stroke-width="0.8"/>
-  <line x1="26" y1="9" x2="26" y2="37" stroke="#777" stroke-width="0.8"/>
-  <g stroke="#b8b0a0" stroke-width="1">
-    <line x1="8" y1="13" x2="22" y2="14"/><line x1="8" y1="17" x2="22" y2="18"/>
-    <line x1="8" y1="21" x2="22" y2="22"/><line x1="8" y1="25" x2="22" y2="26"/>
-    <line x1="8" y1="29" x2="22" y2="30"/>
-  </g>
-  <circle cx="37" cy="14" r="3.5" fill="#e8b88a" stroke="#5a3a1a" stroke-width="0.8"/>
-  <path d="M31 31 v-7 a6 5 0 0 1 12 0 v7 z" fill="#c0392b"/>
-  <line x1="34.5" y1="31" x2="34.5" y2="34" stroke="#333" stroke-width="1.6"/>
-  <line x1="39.5" y1="31" x2="39.5" y2="34" stroke="#333" stroke-width="1.6"/>
-</svg>)");
+    return drawnPicture({52, 44}, [](QPainter& painter) {
+        const QColor page(0xff, 0xfd, 0xf4);
+        const QPen pageEdge = outline(QColor(0x77, 0x77, 0x77), 0.8);
+        QPainterPath binding(QPointF(26, 10));
+        binding.cubicTo(18, 5, 9, 5, 3, 8);
+        binding.lineTo(3, 38);
+        binding.cubicTo(9, 35, 18, 35, 26, 40);
+        binding.cubicTo(34, 35, 43, 35, 49, 38);
+        binding.lineTo(49, 8);
+        binding.cubicTo(43, 5, 34, 5, 26, 10);
+        binding.closeSubpath();
+        fillPath(painter, binding, QColor(0x1f, 0x4f, 0xa0));
+
+        QPainterPath left(QPointF(26, 9));
+        left.cubicTo(19, 5, 11, 5, 5, 7);
+        left.lineTo(5, 35);
+        left.cubicTo(11, 33, 19, 33, 26, 37);
+        left.closeSubpath();
+        fillPath(painter, left, page, pageEdge);
+        QPainterPath right(QPointF(26, 9));
+        right.cubicTo(33, 5, 41, 5, 47, 7);
+        right.lineTo(47, 35);
+        right.cubicTo(41, 33, 33, 33, 26, 37);
+        right.closeSubpath();
+        fillPath(painter, right, page, pageEdge);
+        line(painter, QLineF(26, 9, 26, 37), pageEdge);
+
+        // Lines of text on the left page.
+        for (const double y : {13, 17, 21, 25, 29})
+            line(painter, QLineF(8, y, 22, y + 1), outline(QColor(0xb8, 0xb0, 0xa0), 1));
+
+        // A person on the right page: the head, and the shoulders as half an ellipse.
+        painter.setPen(outline(QColor(0x5a, 0x3a, 0x1a), 0.8));
+        painter.setBrush(QColor(0xe8, 0xb8, 0x8a));
+        painter.drawEllipse(QPointF(37, 14), 3.5, 3.5);
+        QPainterPath body(QPointF(31, 31));
+        body.lineTo(31, 24);
+        body.cubicTo(31, 24 - 5 * quarter, 37 - 6 * quarter, 19, 37, 19);
+        body.cubicTo(37 + 6 * quarter, 19, 43, 24 - 5 * quarter, 43, 24);
+        body.lineTo(43, 31);
+        body.closeSubpath();
+        fillPath(painter, body, QColor(0xc0, 0x39, 0x2b));
+        const QPen legs = outline(QColor(0x33, 0x33, 0x33), 1.6);
+        line(painter, QLineF(34.5, 31, 34.5, 34), legs);
+        line(painter, QLineF(39.5, 31, 39.5, 34), legs);
+    });
 }
 
-form::Picture arrowRight()
+namespace {
+
+// An arrow from its outline's corners, in red with a dark edge and round corners.
+form::Picture arrow(QSizeF size, std::initializer_list<QPointF> corners)
 {
-    return form::svgPictureFromData(R"(<svg xmlns="http://www.w3.org/2000/svg" width="28" height="18" viewBox="0 0 28 18">
-  <path d="M1 6 h15 v-5 l11 8 l-11 8 v-5 h-15 z" fill="#e00000" stroke="#800000" stroke-width="1" stroke-linejoin="round"/>
-</svg>)");
+    QPolygonF outlineCorners(corners);
+    return drawnPicture(size, [outlineCorners](QPainter& painter) {
+        QPainterPath path;
+        path.addPolygon(outlineCorners);
+        path.closeSubpath();
+        fillPath(painter, path, QColor(0xe0, 0x00, 0x00), outline(QColor(0x80, 0x00, 0x00), 1, Qt::RoundJoin));
+    });
 }
 
-form::Picture arrowDown()
-{
-    return form::svgPictureFromData(R"(<svg xmlns="http://www.w3.org/2000/svg" width="18" height="28" viewBox="0 0 18 28">
-  <path d="M6 1 v15 h-5 l8 11 l8 -11 h-5 v-15 z" fill="#e00000" stroke="#800000" stroke-width="1" stroke-linejoin="round"/>
-</svg>)");
-}
+} // namespace
+
+form::Picture arrowRight() { return arrow({28, 18}, {{1, 6}, {16, 6}, {16, 1}, {27, 9}, {16, 17}, {16, 12}, {1, 12}}); }
+
+form::Picture arrowDown() { return arrow({18, 28}, {{6, 1}, {6, 16}, {1, 16}, {9, 27}, {17, 16}, {12, 16}, {12, 1}}); }
 
 form::Picture banner()
 {
-    return form::svgPictureFromData(R"(<svg xmlns="http://www.w3.org/2000/svg" width="72" height="30" viewBox="0 0 72 30">
-  <path d="M0 6 h8 v18 h-8 l4 -9 z" fill="#14407a"/>
-  <path d="M72 6 h-8 v18 h8 l-4 -9 z" fill="#14407a"/>
-  <rect x="6" y="3" width="60" height="18" rx="1" fill="#1f5fbf" stroke="#0d2a5c" stroke-width="1"/>
-  <line x1="10" y1="12" x2="62" y2="12" stroke="#ddd" stroke-width="1.5"/>
-  <rect x="18" y="7" width="36" height="10" rx="3" fill="#ffff80" stroke="#000" stroke-width="0.8"/>
-  <rect x="22" y="7.4" width="3" height="9.2" fill="#ffff00"/>
-  <rect x="28" y="7.4" width="3" height="9.2" fill="#c000c0"/>
-  <rect x="34" y="7.4" width="3" height="9.2" fill="#ff0000"/>
-  <rect x="46" y="7.4" width="3" height="9.2" fill="#c0c000"/>
-  <text x="36" y="29" font-family="Liberation Sans" font-size="8" font-weight="bold" text-anchor="middle" fill="#14407a">= ? Ω</text>
-</svg>)");
+    return drawnPicture({72, 30}, [](QPainter& painter) {
+        const QColor navy(0x14, 0x40, 0x7a);
+        // The ribbon's two folded-back ends, then the ribbon with a resistor on it.
+        for (const QPolygonF& end : {QPolygonF{{0, 6}, {8, 6}, {8, 24}, {0, 24}, {4, 15}},
+                                     QPolygonF{{72, 6}, {64, 6}, {64, 24}, {72, 24}, {68, 15}}}) {
+            QPainterPath path;
+            path.addPolygon(end);
+            path.closeSubpath();
+            fillPath(painter, path, navy);
+        }
+        painter.setPen(outline(QColor(0x0d, 0x2a, 0x5c), 1));
+        painter.setBrush(QColor(0x1f, 0x5f, 0xbf));
+        painter.drawRoundedRect(QRectF(6, 3, 60, 18), 3, 11, Qt::RelativeSize);
+        line(painter, QLineF(10, 12, 62, 12), outline(QColor(0xdd, 0xdd, 0xdd), 1.5));
+        painter.setPen(outline(Qt::black, 0.8));
+        painter.setBrush(QColor(0xff, 0xff, 0x80));
+        painter.drawRoundedRect(QRectF(18, 7, 36, 10), 16, 60, Qt::RelativeSize);
+        bands(painter, {22, 28, 34, 46}, 7.4, 3, 9.2);
+
+        // The question the button answers, centred under the ribbon.
+        const form::PictureFont text(form::arial(8, form::Bold), 8);
+        const QString question = QStringLiteral("= ? Ω");
+        painter.setPen(navy);
+        text.draw(painter, QPointF(36 - text.advance(question) / 2, 29), question);
+    });
 }
 
 } // namespace vovezuzod::artwork

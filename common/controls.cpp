@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QCompleter>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -34,18 +36,22 @@ void applyProps(QWidget* control, const Props& props)
 {
     control->setObjectName(QString::fromLatin1(props.name));
     control->setGeometry(pixels(props.place));
-    if (props.font)
+    // A control starts in its container's font. Setting that same font again would still send a
+    // font change through the control and its parts, and mark the font as its own.
+    if (props.font && *props.font != control->font())
         control->setFont(*props.font);
-    QPalette palette = control->palette();
-    if (props.foreground)
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(role, *props.foreground);
-    if (props.background) {
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, *props.background);
-        control->setAutoFillBackground(true);
+    if (props.foreground || props.background) {
+        QPalette palette = control->palette();
+        if (props.foreground)
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, *props.foreground);
+        if (props.background) {
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                palette.setColor(role, *props.background);
+            control->setAutoFillBackground(true);
+        }
+        control->setPalette(palette);
     }
-    control->setPalette(palette);
     if (!props.tip.isEmpty())
         control->setToolTip(props.tip);
     control->setAccessibleName(props.accessible.isEmpty() ? props.text.trimmed() : props.accessible);
@@ -72,6 +78,21 @@ QFont fittingFont(const QFont& font, const QString& text, int width, int lines)
     }
     return tried;
 }
+
+namespace {
+
+// An empty text fits in the control's own font. Measuring it would only set that font up (a font
+// engine of its own) for nothing to show.
+bool keptOwnFontWhenEmpty(QWidget& control, const QFont& own, const QString& text)
+{
+    if (!text.isEmpty())
+        return false;
+    if (control.font() != own)
+        control.setFont(own);
+    return true;
+}
+
+} // namespace
 
 void drawFocusRectangle(QStylePainter& painter, const QWidget& control, int inset)
 {
@@ -229,6 +250,8 @@ void TextBox::resizeEvent(QResizeEvent* event)
 
 void TextBox::fitText()
 {
+    if (keptOwnFontWhenEmpty(*this, *ownFont_, text()))
+        return;
     QStyleOptionFrame option;
     initStyleOption(&option);
     // What the box leaves for its text: inside its frame, less the margin it keeps on each side.
@@ -275,6 +298,18 @@ void ComboBox::addEntry(const QString& text)
         setCurrentIndex(-1);
         setEditText(shown);
     }
+}
+
+void ComboBox::changeEvent(QEvent* event)
+{
+    // Qt's list hands a new font on to its popup, and makes the popup (a list view in a window
+    // of its own) to do so. Until the list is opened there is no popup to tell: made later, it
+    // takes the list's font from the list itself.
+    if (event->type() == QEvent::FontChange && !findChild<QAbstractItemView*>()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 void ComboBox::setListIndex(int index)
@@ -341,6 +376,8 @@ void Label::resizeEvent(QResizeEvent* event)
 
 void Label::fitText()
 {
+    if (keptOwnFontWhenEmpty(*this, *ownFont_, text()))
+        return;
     // The text's room as the label lays it out: inside the frame and margin, less the indent a
     // framed label keeps.
     QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());

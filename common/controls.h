@@ -123,6 +123,9 @@ public:
 
 Q_SIGNALS:
     void clicked();
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 class Label : public QLabel {

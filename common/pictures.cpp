@@ -101,8 +101,7 @@ QPixmap pixmap(const Picture& picture, QSize size, qreal devicePixelRatio)
 
 namespace {
 
-// Draws the picture at whatever size is asked for, when it is asked for: a window needs one
-// or two sizes of its icon, not all of them up front.
+// Draws the picture at whatever size is asked for, when it is asked for.
 class PictureIconEngine final : public QIconEngine {
 public:
     explicit PictureIconEngine(Picture picture)
@@ -118,10 +117,9 @@ public:
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override { return form::pixmap(picture_, size); }
     QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
-    }
+    // It holds no images of fixed sizes. A platform renders every size listed here as the
+    // window is made (X11 does), so listing none leaves the choice to the platform.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
 
 private:
     Picture picture_;

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "dialogs.h"
+#include "first_frame.h"
 #include "value.h"
 
 #include <QAccessibleWidget>
@@ -113,11 +114,14 @@ void Program::windowGone(QObject* window)
 
 int Program::run()
 {
-    if (info_.start)
-        info_.start(*this);
-    // A start-up measurement asks the program to leave as soon as its first window is up.
-    if (qEnvironmentVariableIsSet("FORM_EXIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    Form* first = info_.start ? &info_.start(*this) : nullptr;
+    // A start-up measurement asks the program to leave once its first window is painted.
+    if (qEnvironmentVariableIsSet("FORM_EXIT_WHEN_SHOWN")) {
+        if (first && first->isVisible())
+            new LeaveAfterFirstFrame(first);
+        else
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    }
     running_ = true;
     const int code = ended_ ? 0 : QApplication::exec();
     running_ = false;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace quillet {
 
@@ -202,7 +203,12 @@ Picture creditBanner()
 
 Picture programIcon()
 {
-    return {QSizeF(125, 124), [](QPainter& painter, const QRectF& r) {
+    // The digits' outlines are the same at every size: taken once, for the first size asked for.
+    auto digits = std::make_shared<std::vector<QPainterPath>>();
+    return {QSizeF(125, 124), [digits](QPainter& painter, const QRectF& r) {
+                if (digits->empty())
+                    for (const char* digit : {"1", "2", "3"})
+                        digits->push_back(textPath(QString::fromLatin1(digit), form::arial(12, form::Bold)));
                 QLinearGradient blue(r.topLeft(), r.bottomRight());
                 blue.setColorAt(0, QColor(90, 150, 255));
                 blue.setColorAt(1, QColor(10, 30, 130));
@@ -210,21 +216,20 @@ Picture programIcon()
                 painter.setBrush(blue);
                 painter.drawRoundedRect(r, r.width() * 0.12, r.height() * 0.12);
 
-                const QFont digits = form::arial(12, form::Bold);
                 const qreal edge = std::max(1.0, r.width() / 40);
                 const qreal w = r.width();
                 const qreal h = r.height();
                 const QPointF o = r.topLeft();
                 drawEdgedText(painter,
-                              fitted(textPath("1", digits),
+                              fitted((*digits)[0],
                                      QRectF(o + QPointF(w * 0.1, h * 0.14), QSizeF(w * 0.34, h * 0.72))),
                               Qt::black, QColor(255, 220, 0), edge * 2);
                 drawEdgedText(painter,
-                              fitted(textPath("2", digits),
+                              fitted((*digits)[1],
                                      QRectF(o + QPointF(w * 0.52, h * 0.12), QSizeF(w * 0.3, h * 0.32))),
                               Qt::black, QColor(255, 220, 0), edge);
                 drawEdgedText(painter,
-                              fitted(textPath("3", digits),
+                              fitted((*digits)[2],
                                      QRectF(o + QPointF(w * 0.52, h * 0.56), QSizeF(w * 0.3, h * 0.32))),
                               Qt::black, QColor(255, 220, 0), edge);
                 const QRectF bar(o + QPointF(w * 0.48, h * 0.48), QSizeF(w * 0.38, h * 0.05));

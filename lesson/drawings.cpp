@@ -75,17 +75,40 @@ QString description(const Sheet& sheet) { return QString::fromStdString(spoken(s
 
 form::Picture pointingHand()
 {
-    return form::svgPictureFromData(R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
-  <g stroke="#000" stroke-width="1.1" stroke-linejoin="round">
-    <rect x="1.5" y="9.5" width="7" height="15" rx="1.2" fill="#1f48c8"/>
-    <path d="M8.5 11 C11 10.5 12.5 9.5 14 8 L16.5 6 C18 5 19.6 6.2 18.8 7.8 L17.6 10.2 L28.8 10.2
-             C30.9 10.2 30.9 13.8 28.8 13.8 L20 13.8 L20 23.5 C15 24.8 11.5 24.6 8.5 23 Z" fill="#fff"/>
-    <rect x="15.5" y="13.8" width="8" height="3.3" rx="1.6" fill="#fff"/>
-    <rect x="15.5" y="17.1" width="7.2" height="3.3" rx="1.6" fill="#fff"/>
-    <rect x="15.5" y="20.4" width="6.2" height="3.3" rx="1.6" fill="#fff"/>
-  </g>
-  <path d="M11 14.5 L14 14.5 M11 17.5 L14 17.5 M11 20.5 L14 20.5" stroke="#888" stroke-width="0.8"/>
-</svg>)");
+    return form::drawnPicture({32, 32}, [](QPainter& painter) {
+        // Rounded corners are given in percent of half of each side.
+        painter.setPen(QPen(Qt::black, 1.1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        painter.setBrush(QColor(0x1f, 0x48, 0xc8));
+        painter.drawRoundedRect(QRectF(1.5, 9.5, 7, 15), 34, 16, Qt::RelativeSize); // the cuff
+
+        QPainterPath hand(QPointF(8.5, 11));
+        hand.cubicTo(11, 10.5, 12.5, 9.5, 14, 8);
+        hand.lineTo(16.5, 6);
+        hand.cubicTo(18, 5, 19.6, 6.2, 18.8, 7.8);
+        hand.lineTo(17.6, 10.2);
+        hand.lineTo(28.8, 10.2);
+        hand.cubicTo(30.9, 10.2, 30.9, 13.8, 28.8, 13.8); // the pointing finger's tip
+        hand.lineTo(20, 13.8);
+        hand.lineTo(20, 23.5);
+        hand.cubicTo(15, 24.8, 11.5, 24.6, 8.5, 23);
+        hand.closeSubpath();
+        hand.setFillRule(Qt::WindingFill);
+        painter.setBrush(Qt::white);
+        painter.drawPath(hand);
+        // The three folded fingers.
+        painter.drawRoundedRect(QRectF(15.5, 13.8, 8, 3.3), 40, 96, Qt::RelativeSize);
+        painter.drawRoundedRect(QRectF(15.5, 17.1, 7.2, 3.3), 44, 96, Qt::RelativeSize);
+        painter.drawRoundedRect(QRectF(15.5, 20.4, 6.2, 3.3), 51, 96, Qt::RelativeSize);
+
+        QPainterPath knuckles;
+        for (const double y : {14.5, 17.5, 20.5}) {
+            knuckles.moveTo(11, y);
+            knuckles.lineTo(14, y);
+        }
+        painter.setPen(QPen(QColor(0x88, 0x88, 0x88), 0.8, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin));
+        painter.setBrush(Qt::black);
+        painter.drawPath(knuckles);
+    });
 }
 
 form::Picture programIcon()
@@ -96,11 +119,11 @@ form::Picture programIcon()
                 const QRectF card(rect.center() - QPointF(size.width(), size.height()) / 2, size);
                 painter.save();
                 painter.fillRect(card, QColor(192, 192, 192));
-                QFont font = form::arial(8, form::Bold);
-                font.setPixelSize(std::max(1, int(card.height() * 0.85)));
-                painter.setFont(font);
+                // Scaled from the one reference size: every icon size in a font size of its own
+                // would set up a font engine of its own.
+                const form::PictureFont digits(form::arial(8, form::Bold), card.height() * 0.85);
                 painter.setPen(QColor(0, 0, 255));
-                painter.drawText(card, Qt::AlignCenter, QStringLiteral("123"));
+                digits.draw(painter, card, Qt::AlignCenter, QStringLiteral("123"));
                 painter.restore();
             }};
 }

@@ -1,10 +1,12 @@
-// The yardstick for start-up: a bare Qt program that shows one empty window and leaves. Built a
-// second time with BARE_WINDOW_TEXT, it shows one line of text too, to tell apart what any
-// window with text pays (Qt's font database) from what the programs add themselves.
+// The yardstick for start-up: a bare Qt program that shows one window, paints it and leaves.
+// Built with BARE_WINDOW_TEXT, the window shows one line of text: every window with text pays
+// for the font set-up and one font engine, so that one is the floor the programs are held
+// against. The empty one stays beside it, to show what the font set-up itself costs.
+
+#include "first_frame.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char* argv[])
@@ -16,6 +18,7 @@ int main(int argc, char* argv[])
     QLabel line(QStringLiteral("Računaj"), &window);
 #endif
     window.show();
-    QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
+    // It leaves as the programs do under a start-up measurement.
+    new form::LeaveAfterFirstFrame(&window);
     return QApplication::exec();
 }

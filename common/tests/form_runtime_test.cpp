@@ -2,10 +2,12 @@
 #include "testing.h"
 #include "value.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -189,6 +191,7 @@ TEST_F(FormRuntime, TextsThatShrinkToFitShowTheirNumbersWhole)
     auto* box = make<TextBox>(&main, {.name = "Text9", .place = {3600, 2400, 2400, 375}, .font = msSansSerif(13.5), .shrinksToFit = true});
     // clang-format on
     const QFont own = oneLine->font();
+    const QFont boxOwn = box->font();
     oneLine->setCaption("0.666666666666667");
     EXPECT_EQ(oneLine->font(), own) << "a text that fits is not touched";
     for (const QString number : {"1.23456699999848E-07", "-1.23456789012346E+300"}) {
@@ -203,6 +206,11 @@ TEST_F(FormRuntime, TextsThatShrinkToFitShowTheirNumbersWhole)
     }
     oneLine->setCaption("2");
     EXPECT_EQ(oneLine->font(), own) << "a short text again has the label's own font";
+    oneLine->setCaption("-1.23456789012346E+300");
+    oneLine->setCaption({});
+    EXPECT_EQ(oneLine->font(), own) << "so has an emptied label";
+    box->clear();
+    EXPECT_EQ(box->font(), boxOwn) << "and an emptied box";
 }
 
 TEST_F(FormRuntime, ListClickOnUserPickAndOnEveryIndexTheProgramSets)
@@ -238,6 +246,27 @@ TEST_F(FormRuntime, PickReachesAnEntryBelowTheOpenedListsFold)
         main.Combo1->addEntry(QString::number(i));
     form::testing::pick(main.Combo1, 29);
     EXPECT_EQ(main.Combo1->listIndex(), 29);
+}
+
+// The popup is made only when the list first opens: it must still show the list's own font, and
+// follow a font set after it exists.
+TEST(ListPopup, ShowsTheListsFontSetBeforeOrAfterItWasMade)
+{
+    QWidget window;
+    window.setFont(msSansSerif(17.25, Bold));
+    auto* list = make<ComboBox>(&window, {.name = "Combo1", .place = {120, 120, 1500, 315}, .font = msSansSerif(8.25)});
+    for (const char* colour : {"crna", "smeđa", "crvena"})
+        list->addEntry(QString::fromUtf8(colour));
+    window.show();
+    const auto popupShows = [list](const QFont& font) {
+        list->showPopup();
+        EXPECT_EQ(list->view()->font(), font) << font.toString().toStdString();
+        EXPECT_GE(list->view()->visualRect(list->model()->index(0, 0)).height(), QFontMetrics(font).height());
+        list->hidePopup();
+    };
+    popupShows(msSansSerif(8.25));
+    list->setFont(msSansSerif(12, Italic));
+    popupShows(msSansSerif(12, Italic));
 }
 
 TEST_F(FormRuntime, KeyboardPickInAListIsAClick)
@@ -499,6 +528,25 @@ TEST(PictureText, DrawnAtTheSizeAndPlaceAskedFor)
     EXPECT_NEAR(outline.left(), h60.left(), 1.5);
     EXPECT_NEAR(outline.bottom(), h60.bottom() + 1, 1.5);
     EXPECT_NEAR(outline.height(), h60.height(), 2);
+}
+
+// An SVG picture is parsed only when drawn, but its natural size is known at once: it must be the
+// size the SVG renderer gives it, however the SVG states it.
+TEST(SvgPicture, NaturalSizeIsTheRenderersWhateverTheSvgStates)
+{
+    const char* stated[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="52" height="44" viewBox="0 0 26 22"/>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20mm" height="1in"/>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 72 30"/>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10.5" height="7.25"/>)",
+    };
+    for (const char* svg : stated) {
+        const Picture picture = svgPictureFromData(svg);
+        EXPECT_EQ(picture.size, QSizeF(QSvgRenderer(QByteArray(svg)).defaultSize())) << svg;
+        QImage image(8, 8, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        picture.paint(painter, QRectF(0, 0, 8, 8)); // parsed now, and drawn without a fault
+    }
 }
 
 TEST(FrameCaption, DrawnInItsOwnColourWhateverTheStyle)
