@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QScreen>
 
@@ -83,6 +84,19 @@ QPainterPath PictureFont::path(QPointF baseline, const QString& text) const
     QPainterPath outline;
     outline.addText(QPointF(), reference_, text);
     return QTransform::fromTranslate(baseline.x(), baseline.y()).scale(scale_, scale_).map(outline);
+}
+
+void drawRemainderArrow(QPainter& painter, double x, double top, double bottom, double halfHead, const QColor& ink)
+{
+    const double headLength = 2.5 * halfHead;
+    painter.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(x, bottom), QPointF(x, top + headLength - 1));
+    QPainterPath head;
+    head.moveTo(x, top);
+    head.lineTo(x - halfHead, top + headLength);
+    head.lineTo(x + halfHead, top + headLength);
+    head.closeSubpath();
+    painter.fillPath(head, ink);
 }
 
 QPixmap pixmap(const Picture& picture, QSize size, qreal devicePixelRatio)

@@ -50,6 +50,10 @@ private:
     double scale_;
 };
 
+// The arrow beside a chain of divisions, pointing up from `bottom` to `top` at `x`: the
+// remainders are read from the last to the first.
+void drawRemainderArrow(QPainter& painter, double x, double top, double bottom, double halfHead, const QColor& ink);
+
 QPixmap pixmap(const Picture& picture, QSize size, qreal devicePixelRatio = 1.0);
 QIcon icon(const Picture& picture);
 

@@ -28,19 +28,6 @@ public:
     double descent(const TextFont& font) const override { return qtFont(font).descent(); }
 };
 
-void drawArrow(QPainter& painter, const Arrow& arrow, const QColor& ink)
-{
-    const double headLength = 2.5 * arrowHalfHead;
-    painter.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(arrow.x, arrow.bottom), QPointF(arrow.x, arrow.top + headLength - 1));
-    QPainterPath head;
-    head.moveTo(arrow.x, arrow.top);
-    head.lineTo(arrow.x - arrowHalfHead, arrow.top + headLength);
-    head.lineTo(arrow.x + arrowHalfHead, arrow.top + headLength);
-    head.closeSubpath();
-    painter.fillPath(head, ink);
-}
-
 } // namespace
 
 Layout layOutWithFonts(const Sheet& sheet) { return layOut(sheet, QtMetrics()); }
@@ -64,7 +51,7 @@ form::Picture picture(const Sheet& sheet)
                 for (const PlacedRun& run : layout->runs)
                     qtFont(run.font).draw(painter, QPointF(run.x, run.baseline), QString::fromStdString(run.text));
                 if (layout->arrow)
-                    drawArrow(painter, *layout->arrow, ink);
+                    form::drawRemainderArrow(painter, layout->arrow->x, layout->arrow->top, layout->arrow->bottom, arrowHalfHead, ink);
                 painter.restore();
             }};
 }

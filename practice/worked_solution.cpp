@@ -245,17 +245,8 @@ void WorkedSolution::paintEvent(QPaintEvent*)
         painter.setFont((run.bold ? bold : regular).of(run.shift));
         painter.drawText(QPointF(run.x, run.baseline), run.text);
     }
-    for (const Arrow& arrow : arrows_) {
-        const double head = 2.5 * arrowHalfHead;
-        painter.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(arrow.x, arrow.bottom), QPointF(arrow.x, arrow.top + head - 1));
-        QPainterPath tip;
-        tip.moveTo(arrow.x, arrow.top);
-        tip.lineTo(arrow.x - arrowHalfHead, arrow.top + head);
-        tip.lineTo(arrow.x + arrowHalfHead, arrow.top + head);
-        tip.closeSubpath();
-        painter.fillPath(tip, ink);
-    }
+    for (const Arrow& arrow : arrows_)
+        form::drawRemainderArrow(painter, arrow.x, arrow.top, arrow.bottom, arrowHalfHead, ink);
     if (hasFocus()) {
         painter.end();
         QStylePainter focus(this);
