@@ -5,6 +5,7 @@
 #include "worked_solution.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -284,6 +285,10 @@ TEST_F(PracticeWindows, PlaysAWholeSeries)
         answer(window, task, way);
         EXPECT_EQ(label(window, "Verdict")->text(), qt(verdict.message));
         EXPECT_EQ(label(window, "Verdict")->accessibleDescription(), qt(verdict.message));
+        // Every number of the verdict is drawn whole, on one line inside the label.
+        for (const QString& word : qt(verdict.message).split(QLatin1Char(' ')))
+            if (word.contains(QRegularExpression("[0-9]")))
+                EXPECT_TRUE(form::testing::showsWhole(label(window, "Verdict"), word)) << word.toStdString();
         EXPECT_EQ(verdict.message == "Tačno!", way == Way::Right);
         auto* working = find<WorkedSolution>(window, "Working");
         EXPECT_EQ(working->isVisible(), way == Way::Wrong);
