@@ -248,17 +248,20 @@ void TextBox::resizeEvent(QResizeEvent* event)
         fitText();
 }
 
+int TextBox::textWidth() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    constexpr int innerMargin = 2; // what Qt's line edit keeps on each side of its text
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() - textMargins().left() -
+           textMargins().right() - 2 * innerMargin;
+}
+
 void TextBox::fitText()
 {
     if (keptOwnFontWhenEmpty(*this, *ownFont_, text()))
         return;
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    // What the box leaves for its text: inside its frame, less the margin it keeps on each side.
-    constexpr int innerMargin = 2;
-    const int width = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() -
-                      textMargins().left() - textMargins().right() - 2 * innerMargin;
-    const QFont fitting = fittingFont(*ownFont_, text(), std::max(width, 1), 1);
+    const QFont fitting = fittingFont(*ownFont_, text(), std::max(textWidth(), 1), 1);
     if (fitting != font())
         setFont(fitting);
 }
@@ -374,18 +377,22 @@ void Label::resizeEvent(QResizeEvent* event)
         fitText();
 }
 
+QRect Label::textRoom(const QFont& font) const
+{
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0)
+        indent = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0 && (alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+        room.setWidth(room.width() - indent);
+    return room;
+}
+
 void Label::fitText()
 {
     if (keptOwnFontWhenEmpty(*this, *ownFont_, text()))
         return;
-    // The text's room as the label lays it out: inside the frame and margin, less the indent a
-    // framed label keeps.
-    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    int indent = this->indent();
-    if (indent < 0 && frameWidth() > 0)
-        indent = QFontMetrics(*ownFont_).horizontalAdvance(QLatin1Char('x')) / 2;
-    if (indent > 0 && (alignment() & (Qt::AlignLeft | Qt::AlignRight)))
-        room.setWidth(room.width() - indent);
+    const QRect room = textRoom(*ownFont_);
     const int lines = wordWrap() ? std::max(1, room.height() / QFontMetrics(*ownFont_).lineSpacing()) : 1;
     const QFont fitting = fittingFont(*ownFont_, text(), std::max(room.width(), 1), lines);
     if (fitting != font())

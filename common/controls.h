@@ -95,6 +95,8 @@ public:
     int typingLimit() const { return typingLimit_; }
     // A text too long for the box is shown whole in a smaller size of the box's font.
     void setShrinksToFit(bool shrinks);
+    // The width the box leaves for its text: inside its frame, less the margin on each side.
+    int textWidth() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -139,6 +141,9 @@ public:
     // A text too large for the label is shown whole, on the lines the label has room for, in a
     // smaller size of the label's font; words are not broken.
     void setShrinksToFit(bool shrinks);
+    // Where the label lays out its text: inside its frame and margin, less the indent a framed
+    // label keeps (measured in `font`).
+    QRect textRoom(const QFont& font) const;
     // Selected with the mouse or the keyboard (the label then takes the focus) and copied.
     void setSelectable(bool selectable);
 

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextLayout>
 
@@ -62,12 +61,7 @@ bool showsWhole(const Label* label, const QString& number)
         return false;
     // Laid out as the label lays out its text: in its room, breaking at words, and anywhere
     // inside a word that is longer than a line.
-    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0)
-        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-    if (indent > 0)
-        room.setWidth(room.width() - indent);
+    const QRect room = label->textRoom(label->font());
     QTextLayout layout(label->text(), label->font());
     QTextOption option;
     option.setWrapMode(label->wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -89,10 +83,7 @@ bool showsWhole(const Label* label, const QString& number)
 
 bool showsWhole(const TextBox* box, const QString& number)
 {
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    const int width = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
-    return box->text().contains(number) && box->fontMetrics().horizontalAdvance(box->text()) <= width;
+    return box->text().contains(number) && box->fontMetrics().horizontalAdvance(box->text()) <= box->textWidth();
 }
 
 void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
