@@ -6,9 +6,9 @@
 //
 // Checked for every input: check() gives hints exactly for the fields whose answer cannot be
 // read, a verdict otherwise, with its message and working as the task says; a right value lies
-// within the two-decimal rounding of the exact one, a right pick is the right entry; the task's
+// is the exact one or rounds to what it rounds to, a right pick is the right entry; the task's
 // own right answers are right; a hint counts nothing. Reading a value ignores surrounding
-// blanks, reads a bare number as the suite's reader does, and scales it by a unit; reading
+// blanks, reads a bare number exactly as its decimal digits say, and scales it by a unit; reading
 // digits accepts exactly the digits of the base and blanks, and gives them in one form. An
 // accepted command line names a series that can be made.
 
@@ -18,9 +18,9 @@
 #include "value.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,35 +46,46 @@ const std::vector<Task>& pool()
     return tasks;
 }
 
-bool sameOutcome(const form::Outcome<double>& a, const form::Outcome<double>& b)
+bool sameOutcome(const form::Outcome<TypedValue>& a, const form::Outcome<TypedValue>& b)
 {
-    return a.refused() ? b.refused() && a.refusal() == b.refusal() : !b.refused() && *a == *b;
+    if (a.refused())
+        return b.refused() && a.refusal() == b.refusal();
+    return !b.refused() && a->value == b->value && a->lastDigit == b->lastDigit && a->unitExponent == b->unitExponent;
 }
 
 void checkValueReading(std::string_view text, const Unit& unit)
 {
-    const form::Outcome<double> read = readValue(text, unit);
-    require(read.refused() ? !read.refusal().message.empty() : std::isfinite(*read));
+    const form::Outcome<TypedValue> read = readValue(text, unit);
+    require(!read.refused() || !read.refusal().message.empty());
     require(sameOutcome(read, readValue(" " + std::string(text) + "\t", unit)));
     const std::string_view typed = trimmed(text);
     const std::string number = form::leadingNumber(typed);
-    // A bare number is the suite's reading of it, in the box's unit; a prefix scales it.
+    // A bare number is its exact decimal value in the box's unit; a prefix scales it.
     if (number.empty() || number.size() != typed.size())
         return;
-    // A number read in a unit, or nothing when it leaves the double range.
-    const auto inUnitOf = [&](const Unit& of) -> std::optional<double> {
+    // "15.000" reads as thousands and as a decimal alike, and gets a hint instead.
+    const std::size_t sign = typed[0] == '+' || typed[0] == '-' ? 1 : 0;
+    const std::size_t point = typed.find('.');
+    if (point != std::string_view::npos && typed.size() - point == 4 && point > sign && point - sign <= 3 &&
+        typed[sign] != '0' && typed.find_first_not_of("0123456789", point + 1) == std::string_view::npos) {
+        require(read.refused());
+        return;
+    }
+    // A number read in a unit, or nothing when a fraction cannot hold it.
+    const auto inUnitOf = [&](const Unit& of) -> std::optional<Fraction> {
+        const std::optional<WrittenNumber> written = writtenNumber(number);
         try {
-            return fromUnit(form::readNumber(typed), of);
-        } catch (const form::Error&) {
+            return written ? std::optional<Fraction>(fromUnit(written->value, of)) : std::nullopt;
+        } catch (const std::overflow_error&) {
             return std::nullopt;
         }
     };
-    const std::optional<double> bare = inUnitOf(unit);
-    require(bare ? !read.refused() && *read == *bare : read.refused());
+    const std::optional<Fraction> bare = inUnitOf(unit);
+    require(bare ? !read.refused() && read->value == *bare : read.refused());
     const bool current = unit.quantity == Quantity::Current;
-    const form::Outcome<double> prefixed = readValue(std::string(typed) + (current ? " mA" : " kΩ"), unit);
-    const std::optional<double> scaled = inUnitOf(current ? milliampere : kiloohm);
-    require(scaled ? !prefixed.refused() && *prefixed == *scaled : prefixed.refused());
+    const form::Outcome<TypedValue> prefixed = readValue(std::string(typed) + (current ? " mA" : " kΩ"), unit);
+    const std::optional<Fraction> scaled = inUnitOf(current ? milliampere : kiloohm);
+    require(scaled ? !prefixed.refused() && prefixed->value == *scaled : prefixed.refused());
 }
 
 void checkDigitReading(std::string_view text, int base)
@@ -109,7 +120,7 @@ Answer answerFrom(std::string_view text, const AnswerField& field)
 {
     Answer answer{std::string(text), {}};
     if (text.starts_with('@') && field.kind == FieldKind::Value)
-        answer.text = form::numberToText(inUnit(field.value, field.unit)) + std::string(text.substr(1));
+        answer.text = decimalText(inUnit(field.value, field.unit)) + std::string(text.substr(1));
     if (text.starts_with('@') && field.kind == FieldKind::Digits)
         answer.text = field.digits + std::string(text.substr(1));
     if (field.kind == FieldKind::Tolerance || field.kind == FieldKind::Bands)
@@ -118,13 +129,23 @@ Answer answerFrom(std::string_view text, const AnswerField& field)
     return answer;
 }
 
-// Whether the field's answer can be read at all, judged apart from check().
+// A value written in another unit than asked, more coarsely than asked, and not the value
+// itself: it cannot tell the rounding, so it is sent back.
+bool tooCoarse(const AnswerField& field, const TypedValue& typed)
+{
+    return field.decimals != exactly && typed.unitExponent != field.unit.exponent &&
+           typed.lastDigit > field.unit.exponent - field.decimals && typed.value != field.value;
+}
+
+// Whether the field's answer can be judged at all, apart from check().
 bool readable(const AnswerField& field, const Answer& answer)
 {
     const auto inList = [&](std::size_t i, int entries) { return answer.picks[i] >= 0 && answer.picks[i] < entries; };
     switch (field.kind) {
-    case FieldKind::Value:
-        return !readValue(answer.text, field.unit).refused();
+    case FieldKind::Value: {
+        const form::Outcome<TypedValue> typed = readValue(answer.text, field.unit);
+        return !typed.refused() && !tooCoarse(field, *typed);
+    }
     case FieldKind::Digits:
         return !readDigits(answer.text, field.base).refused();
     case FieldKind::Tolerance:
@@ -157,20 +178,33 @@ void checkTask(const Task& task, const std::vector<std::string_view>& texts)
         require(verdict.right ==
                 std::all_of(verdict.fieldsRight.begin(), verdict.fieldsRight.end(), [](bool b) { return b; }));
         require(verdict.message == (verdict.right ? "Tačno!" : "Netačno. Tačan odgovor: " + task.rightAnswer));
-        require(verdict.right ? verdict.working.empty() : verdict.working == task.working);
+        // A black first band is explained before the working.
+        const bool blackFirst = task.fields.front().kind == FieldKind::Bands && answers.front().picks.front() == 0;
+        if (verdict.right)
+            require(verdict.working.empty());
+        else
+            require(std::vector<WorkedLine>(verdict.working.begin() + blackFirst, verdict.working.end()) ==
+                        task.working &&
+                    (!blackFirst || verdict.working.front().kind == LineKind::Note));
         for (std::size_t i = 0; i < task.fields.size(); ++i) {
             const AnswerField& field = task.fields[i];
             const Answer& answer = answers[i];
             switch (field.kind) {
             case FieldKind::Value: {
-                // Within the rounding to two decimals in the box's unit; the total current may
-                // also be the sum of two right branch currents, each so rounded.
-                const double off =
-                    std::abs(inUnit(*readValue(answer.text, field.unit), field.unit) - inUnit(field.value, field.unit));
-                const double rounding = task.topic == Topic::Kirchhoff && i == 2 ? 0.0101 : 0.00501;
-                if (verdict.fieldsRight[i])
-                    require(off <= rounding + 1e-8 * std::abs(inUnit(field.value, field.unit)));
-                if (off == 0)
+                // The value itself, or written as finely as asked and rounding to its rounding;
+                // the total current may also be the sum of the pupil's two right branch currents.
+                const TypedValue typed = *readValue(answer.text, field.unit);
+                bool roundsAlike = false;
+                try {
+                    roundsAlike = field.decimals != exactly &&
+                                  rounded(inUnit(typed.value, field.unit), field.decimals) ==
+                                      rounded(inUnit(field.value, field.unit), field.decimals);
+                } catch (const std::overflow_error&) {
+                }
+                const bool sum = task.topic == Topic::Kirchhoff && i == 2;
+                if (verdict.fieldsRight[i] && !sum)
+                    require(typed.value == field.value || roundsAlike);
+                if (typed.value == field.value || (roundsAlike && typed.lastDigit <= field.unit.exponent - field.decimals))
                     require(verdict.fieldsRight[i]);
                 break;
             }
@@ -182,7 +216,7 @@ void checkTask(const Task& task, const std::vector<std::string_view>& texts)
                 break;
             case FieldKind::Bands:
                 if (verdict.fieldsRight[i])
-                    require(answer.picks[3] == field.picks.tolerance);
+                    require(answer.picks[0] != 0 && answer.picks[3] == field.picks.tolerance);
                 if (answer.picks == std::vector<int>{field.picks.first, field.picks.second, field.picks.multiplierRow,
                                                      field.picks.tolerance})
                     require(verdict.fieldsRight[i]);

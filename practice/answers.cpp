@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace vjezbe {
@@ -14,20 +15,6 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-double powerOfTen(int exponent)
-{
-    double power = 1;
-    for (int i = 0; i < std::abs(exponent); ++i)
-        power *= 10;
-    return power;
-}
-
-// Times 10^exponent; a negative power divides, so 250 mA is exactly 0.25 A.
-double scaled(double number, int exponent)
-{
-    return exponent >= 0 ? form::checked(number * powerOfTen(exponent)) : number / powerOfTen(-exponent);
-}
 
 bool sameLetters(std::string_view a, std::string_view b)
 {
@@ -107,7 +94,81 @@ std::optional<int> suffixExponent(std::string_view suffix, const Units& units)
     return std::nullopt;
 }
 
-form::Refusal hint(const char* text) { return form::Refusal{text, ""}; }
+// A no-break space, as UTF-8.
+constexpr const char* noBreakSpace = "\u00A0";
+
+// A no-break space (as shown between a number and its unit, and so copied) read as a blank.
+std::string withPlainBlanks(std::string_view text)
+{
+    std::string plain(text);
+    for (std::size_t at = plain.find(noBreakSpace); at != std::string::npos; at = plain.find(noBreakSpace, at))
+        plain.replace(at, std::string_view(noBreakSpace).size(), " ");
+    return std::string(trimmed(plain));
+}
+
+std::size_t digitsFrom(std::string_view text, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end - at;
+}
+
+// Thousands as pupils group them, "15 000" or "1 500 000,5": one to three digits (not led by a
+// zero), then groups of exactly three after a blank. The blanks go; any other text is left as it is.
+std::string withoutDigitGroups(const std::string& text)
+{
+    const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const std::size_t lead = digitsFrom(text, start);
+    if (lead < 1 || lead > 3 || text[start] == '0')
+        return text;
+    std::string joined = text.substr(0, start + lead);
+    std::size_t at = start + lead;
+    while (at < text.size() && text[at] == ' ' && digitsFrom(text, at + 1) == 3) {
+        joined += text.substr(at + 1, 3);
+        at += 4;
+    }
+    return at == start + lead ? text : joined + text.substr(at);
+}
+
+// The digits of a number grouped by points, "15.000" or "1.500.000", with nothing after the
+// last group that would make it a decimal: it reads as thousands and as a decimal alike
+// ("0.625" does not: no number of thousands begins with a zero).
+std::optional<std::string> groupedByPoint(std::string_view text)
+{
+    const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const std::size_t lead = digitsFrom(text, start);
+    if (lead < 1 || lead > 3 || text[start] == '0')
+        return std::nullopt;
+    std::string digits(text.substr(start, lead));
+    std::size_t at = start + lead;
+    while (at < text.size() && text[at] == '.' && digitsFrom(text, at + 1) == 3) {
+        digits += text.substr(at + 1, 3);
+        at += 4;
+    }
+    const bool decimalFollows = at < text.size() && std::string_view(",.eE").find(text[at]) != std::string_view::npos;
+    if (at == start + lead || decimalFollows)
+        return std::nullopt;
+    return digits;
+}
+
+// Why a number that the reader took cannot be held exactly.
+std::string outOfReach(const std::string& number, int exponent)
+{
+    double size = 0;
+    try {
+        size = std::abs(form::readNumber(number)) * std::pow(10.0, exponent);
+    } catch (const form::Error&) {
+        return form::texts::numberTooLarge;
+    }
+    if (size >= 1e15)
+        return form::texts::numberTooLarge;
+    if (size >= 1e-9)
+        return "Broj ima previše cifara.";
+    return "Broj je premali.";
+}
+
+form::Refusal hint(std::string text) { return form::Refusal{std::move(text), ""}; }
 
 } // namespace
 
@@ -120,60 +181,41 @@ std::string_view trimmed(std::string_view typed)
     return typed;
 }
 
-double inUnit(double value, const Unit& unit) { return scaled(value, -unit.exponent); }
-double fromUnit(double number, const Unit& unit) { return scaled(number, unit.exponent); }
+Fraction inUnit(const Fraction& value, const Unit& unit) { return value * powerOfTen(-unit.exponent); }
+Fraction fromUnit(const Fraction& number, const Unit& unit) { return number * powerOfTen(unit.exponent); }
 
-const Unit& resistanceUnit(double ohms)
+const Unit& resistanceUnit(const Fraction& ohms)
 {
-    if (ohms >= 1e6)
+    if (ohms >= 1000000)
         return megaohm;
-    if (ohms >= 1e3)
+    if (ohms >= 1000)
         return kiloohm;
     return ohm;
 }
 
-std::string decimalText(double number)
+std::string quantityText(const Fraction& value, const Unit& unit, int decimals)
 {
-    std::string text = form::numberToText(number);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+    const Fraction number = inUnit(value, unit);
+    return (decimals == exactly ? decimalText(number) : fixedText(number, decimals)) + noBreakSpace + unit.symbol;
 }
 
-std::string twoDecimalsText(double number)
-{
-    char buffer[400];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, 2).ptr;
-    std::string text(buffer, end);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text == "-0,00" ? "0,00" : text;
-}
+std::string resistanceText(const Fraction& ohms) { return quantityText(ohms, resistanceUnit(ohms)); }
 
-bool hasTwoDecimals(double number)
-{
-    const double hundredths = number * 100;
-    return std::abs(hundredths - std::round(hundredths)) <= 1e-9 * std::max(1.0, std::abs(hundredths));
-}
-
-std::string quantityText(double value, const Unit& unit, bool twoDecimals)
-{
-    const double number = inUnit(value, unit);
-    return (twoDecimals && !hasTwoDecimals(number) ? twoDecimalsText(number) : decimalText(number)) + " " + unit.symbol;
-}
-
-std::string resistanceText(double ohms) { return quantityText(ohms, resistanceUnit(ohms)); }
-
-form::Outcome<double> readValue(std::string_view typed, const Unit& unit)
+form::Outcome<TypedValue> readValue(std::string_view typed, const Unit& unit)
 {
     const Units& units = unitsOf(unit.quantity);
-    const std::string_view text = trimmed(typed);
+    const std::string text = withoutDigitGroups(withPlainBlanks(trimmed(typed)));
     if (text.empty())
         return hint("Upišite odgovor.");
+    if (const std::optional<std::string> grouped = groupedByPoint(text))
+        return hint("Napišite broj bez tačke (" + *grouped + ") ili s decimalnim zarezom (" +
+                    grouped->substr(0, grouped->size() - 3) + "," + grouped->substr(grouped->size() - 3) + ").");
     // The suite's reader gives the number with a point, and as many characters as were typed.
     const std::string number = form::leadingNumber(text);
     if (number.empty())
         return hint(units.noNumber);
     std::string numberText = number;
-    std::string_view rest = text.substr(number.size());
+    std::string_view rest = std::string_view(text).substr(number.size());
 
     // Digits, a prefix letter and more digits: the letter stands for the decimal sign ("4k7").
     int exponent = unit.exponent;
@@ -201,11 +243,14 @@ form::Outcome<double> readValue(std::string_view typed, const Unit& unit)
             exponent = *suffix;
         }
     }
-    try {
-        return scaled(form::readNumber(numberText), exponent);
-    } catch (const form::Error&) {
-        return hint(form::texts::numberTooLarge);
-    }
+    const std::optional<WrittenNumber> written = writtenNumber(numberText);
+    if (written)
+        try {
+            return TypedValue{written->value * powerOfTen(exponent), written->lastDigit + exponent, exponent};
+        } catch (const std::overflow_error&) {
+            // Scaled beyond what a fraction holds: told apart below.
+        }
+    return hint(outOfReach(numberText, exponent));
 }
 
 form::Outcome<std::string> readDigits(std::string_view typed, int base)
@@ -234,11 +279,6 @@ form::Outcome<std::string> readDigits(std::string_view typed, int base)
             digits += quillet::digitSymbol(*digit);
     }
     return digits.empty() ? std::string("0") : digits;
-}
-
-bool closeEnough(double answer, double exact, double allowance)
-{
-    return std::abs(answer - exact) <= allowance + 1e-9 * std::abs(exact);
 }
 
 } // namespace vjezbe

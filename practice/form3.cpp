@@ -56,10 +56,10 @@ void Form3::showSummary(const Practice& finished)
     SeriesNumber->setCaption(QString::fromStdString(finished.seriesText()));
     TopicScores->setCaption(lines(summary.topics));
     const bool anyMissed = !summary.missed.empty();
-    Missed->setCaption(anyMissed ? lines(summary.missed) : QStringLiteral("Nijedan, svi odgovori su tačni."));
-    // Blank lines between the tasks: each is a sentence and its answer, often on two lines.
-    if (anyMissed)
-        Missed->setCaption(Missed->caption().replace(u'\n', QStringLiteral("\n\n")));
+    // Blank lines between the tasks: each is a sentence and its answer, often on two lines. Set
+    // once, since reading the caption back would turn its no-break spaces into plain blanks.
+    Missed->setCaption(anyMissed ? lines(summary.missed).replace(u'\n', QStringLiteral("\n\n"))
+                                 : QStringLiteral("Nijedan, svi odgovori su tačni."));
     RepeatMissed->setEnabled(anyMissed);
     (anyMissed ? RepeatMissed : NewSeries)->setFocus();
 }

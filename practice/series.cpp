@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -24,15 +23,6 @@ const std::vector<int>& eSeries(int perDecade)
     static const std::vector<int> e24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
                                       33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
     return perDecade == 6 ? e6 : perDecade == 12 ? e12 : e24;
-}
-
-// Exact for every exponent used: whole powers of ten are exact doubles.
-double timesPowerOfTen(int value, int exponent)
-{
-    double result = value;
-    for (int i = 0; i < exponent; ++i)
-        result *= 10;
-    return result;
 }
 
 // Every setting in its own bits, so that different settings never share a seed.
@@ -76,9 +66,9 @@ ColourGiven drawColour(bool toValue, const LevelRanges& ranges, SeriesRandom& ra
              random.below(vovezuzod::toleranceEntries)}};
 }
 
-std::vector<double> drawResistances(const ResistanceSource& source, int count, SeriesRandom& random)
+std::vector<Fraction> drawResistances(const ResistanceSource& source, int count, SeriesRandom& random)
 {
-    std::vector<double> ohms;
+    std::vector<Fraction> ohms;
     if (source.eSeries == 0) {
         for (int i = 0; i < count; ++i)
             ohms.push_back(random.between(source.wholeOhms.low, source.wholeOhms.high));
@@ -90,7 +80,7 @@ std::vector<double> drawResistances(const ResistanceSource& source, int count, S
     const int highest = std::min(source.exponent.high, lowest + source.spread);
     for (int i = 0; i < count; ++i) {
         const int value = values[std::size_t(random.below(int(values.size())))];
-        ohms.push_back(timesPowerOfTen(value, random.between(lowest, highest)));
+        ohms.push_back(value * powerOfTen(random.between(lowest, highest)));
     }
     return ohms;
 }
@@ -99,12 +89,12 @@ std::vector<double> drawResistances(const ResistanceSource& source, int count, S
 bool exactAsAsked(const Task& task, Exactness exactness)
 {
     return std::all_of(task.fields.begin(), task.fields.end(), [exactness](const AnswerField& field) {
-        const double number = inUnit(field.value, field.unit);
+        const Fraction number = inUnit(field.value, field.unit);
         switch (exactness) {
         case Exactness::Whole:
-            return std::abs(number - std::round(number)) <= 1e-9 * std::abs(number);
+            return number.isWhole();
         case Exactness::Hundredths:
-            return hasTwoDecimals(number);
+            return hasDecimals(number, 2);
         case Exactness::TwoDecimals:
             return true;
         }
@@ -113,14 +103,12 @@ bool exactAsAsked(const Task& task, Exactness exactness)
 }
 
 // Rounded branch currents that add up to the rounded total, so that a pupil who rounds each
-// to two decimals is right every way round.
+// to two decimals is right every way round, and the working's sum adds up as shown.
 bool roundsAlike(const Task& task)
 {
     if (task.fields.size() != 3)
         return true;
-    const auto hundredths = [&](std::size_t i) {
-        return std::llround(inUnit(task.fields[i].value, task.fields[i].unit) * 100);
-    };
+    const auto hundredths = [&](std::size_t i) { return rounded(inUnit(task.fields[i].value, task.fields[i].unit), 2); };
     return hundredths(0) + hundredths(1) == hundredths(2);
 }
 
@@ -135,14 +123,14 @@ Given drawParallel(const LevelRanges& ranges, SeriesRandom& random)
             return given;
     }
     // Never reached with the table's spans; equal resistors of count × k ohms total k ohms.
-    return ParallelGiven{std::vector<double>(std::size_t(count), count * 10.0)};
+    return ParallelGiven{std::vector<Fraction>(std::size_t(count), count * 10)};
 }
 
 Given drawKirchhoff(const LevelRanges& ranges, SeriesRandom& random)
 {
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        const double volts = random.between(ranges.volts.low, ranges.volts.high);
-        const std::vector<double> ohms = drawResistances(ranges.branchResistors, 2, random);
+        const Fraction volts = random.between(ranges.volts.low, ranges.volts.high);
+        const std::vector<Fraction> ohms = drawResistances(ranges.branchResistors, 2, random);
         const KirchhoffGiven given{volts, ohms[0], ohms[1]};
         const Task task = makeTask(given);
         if (exactAsAsked(task, ranges.currents) && roundsAlike(task))

@@ -1,15 +1,12 @@
 #include "tasks.h"
 
-#include "calculation.h"
 #include "colour_code.h"
 #include "conversion.h"
-#include "total.h"
 #include "value.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <numeric>
+#include <stdexcept>
 
 namespace vjezbe {
 namespace {
@@ -74,29 +71,23 @@ const char* digitsLabel(int base)
 
 Topic conversionTopic(int base) { return base == 2 ? Topic::Binary : base == 8 ? Topic::Octal : Topic::Hexadecimal; }
 
-// "=" where the value is written exactly, "≈" where it is rounded to two decimals.
-std::string equalsOrAbout(double value, const Unit& unit, bool twoDecimals)
+// How the asked decimals are said: the sentence, and the hint for an answer written too coarsely.
+std::string decimalsAsked(int decimals) { return decimals == 2 ? "na dvije decimale" : "na " + std::to_string(decimals) + " decimala"; }
+
+// "=" where the value is written exactly, "≈" where it is rounded.
+std::string equalsOrAbout(const Fraction& value, const Unit& unit, int decimals)
 {
-    return twoDecimals && !hasTwoDecimals(inUnit(value, unit)) ? " ≈ " : " = ";
+    return decimals != exactly && !hasDecimals(inUnit(value, unit), decimals) ? " ≈ " : " = ";
 }
 
-// The two-decimal rounding in the unit: how far a right answer may lie from the exact value.
-double roundingAllowance(double value, const Unit& unit, bool twoDecimals)
-{
-    if (!twoDecimals)
-        return 0;
-    const double rounded = std::round(inUnit(value, unit) * 100) / 100;
-    return std::abs(fromUnit(rounded, unit) - value);
-}
-
-AnswerField valueField(std::string label, double value, const Unit& unit, bool twoDecimals)
+AnswerField valueField(std::string label, const Fraction& value, const Unit& unit, int decimals)
 {
     return {.kind = FieldKind::Value,
             .label = std::move(label),
             .unit = unit,
             .value = value,
-            .allowance = roundingAllowance(value, unit, twoDecimals),
-            .rightText = quantityText(value, unit, twoDecimals)};
+            .decimals = decimals,
+            .rightText = quantityText(value, unit, decimals)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -108,21 +99,28 @@ std::vector<WorkedLine> expansionLines(const std::string& digits, int base, cons
     std::vector<std::string> powers;
     std::vector<std::string> products;
     std::vector<std::string> terms;
+    std::vector<WorkedLine> letters;
+    std::vector<bool> named(16, false);
     for (const quillet::Term& term : expansion.terms) {
-        // A letter digit carries its value beside it: B(11).
-        const std::string digit =
-            term.digit < 10 ? std::to_string(term.digit)
-                            : std::string(1, quillet::digitSymbol(term.digit)) + "(" + std::to_string(term.digit) + ")";
-        powers.push_back(digit + " × " + std::to_string(base) + superscript(term.power));
+        powers.push_back(std::string(1, quillet::digitSymbol(term.digit)) + " × " + std::to_string(base) +
+                         superscript(term.power));
         products.push_back(std::to_string(term.digit) + " × " + number(term.weight));
         terms.push_back(number(term.value));
+        // A letter's value as an equation: "B(11)" would read as B in base eleven.
+        if (term.digit >= 10 && term.digit < 16 && !named[std::size_t(term.digit)]) {
+            named[std::size_t(term.digit)] = true;
+            letters.push_back({std::string("Slovo ") + quillet::digitSymbol(term.digit) + " je cifra " +
+                                   std::to_string(term.digit) + ": " + quillet::digitSymbol(term.digit) + " = " +
+                                   std::to_string(term.digit) + ".",
+                               LineKind::Note});
+        }
     }
-    return {
-        {left + joined(powers, " + "), LineKind::Formula},
-        {left + joined(products, " + "), LineKind::Formula},
-        {left + joined(terms, " + "), LineKind::Formula},
-        {left + expansion.value.value_or("0") + "(10)", LineKind::Result},
-    };
+    std::vector<WorkedLine> lines{{left + joined(powers, " + "), LineKind::Formula}};
+    lines.insert(lines.end(), letters.begin(), letters.end());
+    lines.push_back({left + joined(products, " + "), LineKind::Formula});
+    lines.push_back({left + joined(terms, " + "), LineKind::Formula});
+    lines.push_back({left + expansion.value.value_or("0") + "(10)", LineKind::Result});
+    return lines;
 }
 
 std::vector<WorkedLine> divisionLines(int value, int base, const std::vector<quillet::Division>& chain,
@@ -181,27 +179,51 @@ Task conversionTask(const ConversionGiven& given)
 // ---------------------------------------------------------------------------------------------
 // The colour code.
 
+// Colour names as a sentence writes them, in lower case: "zlatna".
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return text;
+}
+
+std::string colourName(int row) { return lowerCase(vovezuzod::bandColours[std::size_t(row)].text); }
+std::string toleranceName(int index) { return lowerCase(vovezuzod::toleranceBands[std::size_t(index)].text); }
+
 std::vector<std::string> bandNames(const BandPicks& bands)
 {
-    return {vovezuzod::bandColours[bands.first].text, vovezuzod::bandColours[bands.second].text,
-            vovezuzod::bandColours[bands.multiplierRow].text, vovezuzod::toleranceBands[bands.tolerance].text};
+    return {colourName(bands.first), colourName(bands.second), colourName(bands.multiplierRow),
+            toleranceName(bands.tolerance)};
 }
 
 std::string toleranceText(int index) { return std::to_string(vovezuzod::toleranceBands[index].percent) + " %"; }
 
-std::vector<WorkedLine> bandLines(const BandPicks& bands, double ohms)
+// The multiplier of a band-3 row as an exact power of ten: gold is 0,1, not the double nearest it.
+Fraction multiplierOf(int row)
+{
+    for (int exponent = -2; exponent <= 9; ++exponent)
+        if (vovezuzod::rowForExponent(exponent) == row)
+            return powerOfTen(exponent);
+    return 0;
+}
+
+Fraction codedOhms(const BandPicks& bands) { return (bands.first * 10 + bands.second) * multiplierOf(bands.multiplierRow); }
+
+std::vector<WorkedLine> bandLines(const BandPicks& bands)
 {
     const std::vector<std::string> names = bandNames(bands);
-    const double multiplier = vovezuzod::bandColours[bands.multiplierRow].multiplier;
-    std::string value = "R = " + std::to_string(bands.first * 10 + bands.second) + " × " + decimalText(multiplier) +
-                        " Ω = " + decimalText(ohms) + " Ω";
+    const Fraction ohms = codedOhms(bands);
+    const std::string multiplier = decimalText(multiplierOf(bands.multiplierRow));
+    std::string value = "R = " + std::to_string(bands.first * 10 + bands.second) + " × " + multiplier + " Ω = " +
+                        quantityText(ohms, ohm);
     if (&resistanceUnit(ohms) != &ohm)
         value += " = " + resistanceText(ohms);
     return {
         {"1. i 2. traka: " + names[0] + " = " + std::to_string(bands.first) + ", " + names[1] + " = " +
              std::to_string(bands.second),
          LineKind::Formula},
-        {"3. traka: " + names[2] + " = × " + decimalText(multiplier), LineKind::Formula},
+        {"3. traka: " + names[2] + " = × " + multiplier, LineKind::Formula},
         {"4. traka: " + names[3] + " = " + toleranceText(bands.tolerance), LineKind::Formula},
         {value + ", tolerancija " + toleranceText(bands.tolerance), LineKind::Result},
     };
@@ -211,7 +233,7 @@ PickList toleranceList(std::string label, bool asColours)
 {
     PickList list{std::move(label), {}};
     for (int i = 0; i < vovezuzod::toleranceEntries; ++i)
-        list.entries.push_back(asColours ? vovezuzod::toleranceBands[i].text : toleranceText(i));
+        list.entries.push_back(asColours ? toleranceName(i) : toleranceText(i));
     return list;
 }
 
@@ -219,22 +241,20 @@ PickList colourList(std::string label, int rows)
 {
     PickList list{std::move(label), {}};
     for (int row = 0; row < rows; ++row)
-        list.entries.push_back(vovezuzod::bandColours[row].text);
+        list.entries.push_back(colourName(row));
     return list;
 }
 
 Task colourTask(const ColourGiven& given)
 {
     const BandPicks& bands = given.bands;
-    const form::Outcome<double> coded = vovezuzod::bandResistance(
-        std::int16_t(bands.first), std::int16_t(bands.second), vovezuzod::bandColours[bands.multiplierRow].multiplier);
-    const double ohms = coded ? *coded : 0;
+    const Fraction ohms = codedOhms(bands);
     Task task{.given = given};
     if (given.toValue) {
         task.topic = Topic::ColoursToValue;
         task.sentence = "Odredite vrijednost i toleranciju otpornika s trakama " + listed(bandNames(bands)) + ".";
         task.drawn = bands;
-        task.fields.push_back(valueField("R =", ohms, ohm, false));
+        task.fields.push_back(valueField("R =", ohms, ohm, exactly));
         task.fields.back().rightText = resistanceText(ohms); // in the unit that reads best
         task.fields.push_back({.kind = FieldKind::Tolerance,
                                .label = "Tolerancija:",
@@ -242,7 +262,7 @@ Task colourTask(const ColourGiven& given)
                                .picks = bands,
                                .rightText = toleranceText(bands.tolerance)});
         task.rightAnswer = task.fields[0].rightText + ", " + task.fields[1].rightText;
-        task.working = bandLines(bands, ohms);
+        task.working = bandLines(bands);
         return task;
     }
     task.topic = Topic::ValueToColours;
@@ -251,8 +271,9 @@ Task colourTask(const ColourGiven& given)
     // The bands as the colour code's own conversion gives them, from the value as its entry box
     // takes it: the number with a point, and the unit as an index of its unit list.
     const Unit& unit = resistanceUnit(ohms);
-    const form::Outcome<vovezuzod::Bands> codedBands =
-        vovezuzod::bandsForValue(number(inUnit(ohms, unit)), unit.exponent / 3);
+    std::string typed = decimalText(inUnit(ohms, unit));
+    std::replace(typed.begin(), typed.end(), ',', '.');
+    const form::Outcome<vovezuzod::Bands> codedBands = vovezuzod::bandsForValue(typed, unit.exponent / 3);
     BandPicks right = bands;
     if (codedBands && codedBands->multiplierRow)
         right = {codedBands->firstDigit, codedBands->secondDigit, *codedBands->multiplierRow, bands.tolerance};
@@ -265,42 +286,31 @@ Task colourTask(const ColourGiven& given)
          .picks = right,
          .rightText = joined(bandNames(right), ", ")});
     task.rightAnswer = task.fields[0].rightText;
-    task.working = bandLines(right, ohms);
+    task.working = bandLines(right);
     return task;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Parallel connection and Kirchhoff's rules.
 
-// Six significant digits: enough to follow the working, short enough to read.
-std::string shortNumber(double value, bool& exact)
-{
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
-    std::string text(buffer, end);
-    exact = form::readNumber(text) == value;
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
-
 // Whole ohms over one small common denominator, as a pupil adds the fractions by hand:
 // "1/R = (1 + 2)/(6 Ω) = 3/(6 Ω) = 1/(2 Ω)" and "R = 2 Ω". None for other resistances.
-std::optional<WorkedLine> commonDenominator(const std::vector<double>& ohms)
+std::optional<WorkedLine> commonDenominator(const std::vector<Fraction>& ohms)
 {
     constexpr long long largest = 1000000;
     long long denominator = 1;
-    for (double r : ohms) {
-        if (r < 1 || r > largest || r != std::floor(r))
+    for (const Fraction& r : ohms) {
+        if (!r.isWhole() || r < 1 || r > largest)
             return std::nullopt;
-        denominator = std::lcm(denominator, static_cast<long long>(r));
+        denominator = std::lcm(denominator, r.numerator());
         if (denominator > largest)
             return std::nullopt;
     }
     std::vector<std::string> numerators;
     long long sum = 0;
-    for (double r : ohms) {
-        numerators.push_back(std::to_string(denominator / static_cast<long long>(r)));
-        sum += denominator / static_cast<long long>(r);
+    for (const Fraction& r : ohms) {
+        numerators.push_back(std::to_string(denominator / r.numerator()));
+        sum += denominator / r.numerator();
     }
     const auto fraction = [](long long top, long long bottom) {
         return std::to_string(top) + "/(" + std::to_string(bottom) + " Ω)";
@@ -312,16 +322,27 @@ std::optional<WorkedLine> commonDenominator(const std::vector<double>& ohms)
     return WorkedLine{line};
 }
 
+// What the sentence asks beyond the numbers: the unit where it is not the base unit or where
+// the answer is rounded, and the decimals.
+std::string askedPrecision(const Unit& unit, bool baseUnit, int decimals)
+{
+    std::string asked;
+    if (!baseUnit || decimals != exactly)
+        asked += std::string(" u ") + unit.symbol;
+    if (decimals != exactly)
+        asked += " " + decimalsAsked(decimals);
+    return asked;
+}
+
 Task parallelTask(const ParallelGiven& given)
 {
     Task task{.topic = Topic::Parallel, .given = given};
-    wembro::ParallelRun run;
-    double total = 0;
-    for (double ohms : given.ohms)
-        if (const form::Outcome<wembro::ParallelRun::Step> step = run.takeResistance(ohms))
-            total = step->value;
+    Fraction conductance = 0;
+    for (const Fraction& ohms : given.ohms)
+        conductance = conductance + 1 / ohms;
+    const Fraction total = 1 / conductance;
     const Unit& unit = resistanceUnit(total);
-    const bool twoDecimals = !hasTwoDecimals(inUnit(total, unit));
+    const int decimals = hasDecimals(inUnit(total, unit), 2) ? exactly : 2;
 
     std::vector<std::string> written;
     std::vector<std::string> symbols;
@@ -335,15 +356,11 @@ Task parallelTask(const ParallelGiven& given)
         reciprocalsInUnit.push_back("1/(" + quantityText(given.ohms[i], unit) + ")");
         mixed = mixed || &resistanceUnit(given.ohms[i]) != &unit;
     }
-    std::string asked;
-    if (&unit != &ohm)
-        asked += std::string(" u ") + unit.symbol;
-    if (twoDecimals)
-        asked += " na dvije decimale";
+    const std::string asked = askedPrecision(unit, &unit == &ohm, decimals);
     task.sentence = "Izračunajte ukupni otpor paralelne veze otpornika od " + listed(written) +
                     (asked.empty() ? "" : "," + asked) + ".";
-    task.fields.push_back(valueField("R =", total, unit, twoDecimals));
-    task.rightAnswer = quantityText(total, unit, twoDecimals);
+    task.fields.push_back(valueField("R =", total, unit, decimals));
+    task.rightAnswer = task.fields.back().rightText;
 
     task.working.push_back({"1/R = " + joined(symbols, " + ")});
     task.working.push_back({"1/R = " + joined(reciprocals, " + ")});
@@ -353,44 +370,40 @@ Task parallelTask(const ParallelGiven& given)
     if (fractions) {
         task.working.push_back(*fractions);
     } else {
+        // Six significant digits: enough to follow the working, short enough to read.
         bool exact = true;
-        const std::string conductance = shortNumber(1 / inUnit(total, unit), exact);
-        task.working.push_back({std::string("1/R") + (exact ? " = " : " ≈ ") + conductance + " 1/" + unit.symbol});
+        const std::string inverse = significantText(1 / inUnit(total, unit), 6, exact);
+        task.working.push_back({std::string("1/R") + (exact ? " = " : " ≈ ") + inverse + " 1/" + unit.symbol});
     }
-    task.working.push_back({"R" + equalsOrAbout(total, unit, twoDecimals) + task.rightAnswer, LineKind::Result});
+    task.working.push_back({"R" + equalsOrAbout(total, unit, decimals) + task.rightAnswer, LineKind::Result});
     return task;
 }
 
 Task kirchhoffTask(const KirchhoffGiven& given)
 {
     Task task{.topic = Topic::Kirchhoff, .given = given};
-    // The branch currents by the circuit program's own rule, before it cuts them to thousandths.
-    const double current1 = tavelo::branchThousandths(given.volts, given.ohms1) / 1000;
-    const double current2 = tavelo::branchThousandths(given.volts, given.ohms2) / 1000;
-    const double current = current1 + current2;
+    const Fraction current1 = given.volts / given.ohms1;
+    const Fraction current2 = given.volts / given.ohms2;
+    const Fraction current = current1 + current2;
     const Unit& unit = current < 1 ? milliampere : ampere;
-    const bool twoDecimals = !hasTwoDecimals(inUnit(current1, unit)) || !hasTwoDecimals(inUnit(current2, unit)) ||
-                             !hasTwoDecimals(inUnit(current, unit));
+    const bool exact = hasDecimals(inUnit(current1, unit), 2) && hasDecimals(inUnit(current2, unit), 2) &&
+                       hasDecimals(inUnit(current, unit), 2);
+    const int decimals = exact ? exactly : 2;
     const std::string u = quantityText(given.volts, volt);
     const std::string r1 = resistanceText(given.ohms1);
     const std::string r2 = resistanceText(given.ohms2);
-    std::string asked;
-    if (&unit != &ampere)
-        asked += std::string(" u ") + unit.symbol;
-    if (twoDecimals)
-        asked += " na dvije decimale";
     task.sentence = "Izvor napona U = " + u + " napaja paralelno vezane otpornike R₁ = " + r1 + " i R₂ = " + r2 +
-                    "; izračunajte struje I₁, I₂ i I" + asked + ".";
-    task.fields = {valueField("I₁ =", current1, unit, twoDecimals), valueField("I₂ =", current2, unit, twoDecimals),
-                   valueField("I =", current, unit, twoDecimals)};
-    const std::string i1 = quantityText(current1, unit, twoDecimals);
-    const std::string i2 = quantityText(current2, unit, twoDecimals);
-    const std::string i = quantityText(current, unit, twoDecimals);
+                    "; izračunajte struje I₁, I₂ i I" + askedPrecision(unit, &unit == &ampere, decimals) + ".";
+    task.fields = {valueField("I₁ =", current1, unit, decimals), valueField("I₂ =", current2, unit, decimals),
+                   valueField("I =", current, unit, decimals)};
+    const std::string& i1 = task.fields[0].rightText;
+    const std::string& i2 = task.fields[1].rightText;
+    const std::string& i = task.fields[2].rightText;
     task.rightAnswer = "I₁ = " + i1 + ", I₂ = " + i2 + ", I = " + i;
     task.working = {
-        {"I₁ = U / R₁ = " + u + " / " + r1 + equalsOrAbout(current1, unit, twoDecimals) + i1},
-        {"I₂ = U / R₂ = " + u + " / " + r2 + equalsOrAbout(current2, unit, twoDecimals) + i2},
-        {"I = I₁ + I₂ = " + i1 + " + " + i2 + equalsOrAbout(current, unit, twoDecimals) + i, LineKind::Result},
+        {"I₁ = U / R₁ = " + u + " / " + r1 + equalsOrAbout(current1, unit, decimals) + i1},
+        {"I₂ = U / R₂ = " + u + " / " + r2 + equalsOrAbout(current2, unit, decimals) + i2},
+        {"I = I₁ + I₂ = " + i1 + " + " + i2 + equalsOrAbout(current, unit, decimals) + i, LineKind::Result},
     };
     return task;
 }
@@ -408,6 +421,23 @@ std::optional<BandPicks> bandPicks(const std::vector<int>& picks)
     if (!inLists)
         return std::nullopt;
     return BandPicks{picks[0], picks[1], picks[2], picks[3]};
+}
+
+// A typed value held against its field. With decimals asked, an answer is right when it is the
+// value, or when it is written at least as finely as asked and rounds to what the value rounds
+// to. Written in another unit and more coarsely, it cannot tell, and gets a hint.
+std::variant<bool, std::string> judgedValue(const TypedValue& typed, const AnswerField& field)
+{
+    if (typed.value == field.value)
+        return true;
+    if (field.decimals == exactly)
+        return false;
+    if (typed.lastDigit > field.unit.exponent - field.decimals)
+        return typed.unitExponent == field.unit.exponent
+                   ? std::variant<bool, std::string>(false)
+                   : std::string("Napišite odgovor u ") + field.unit.symbol + " " + decimalsAsked(field.decimals) + ".";
+    return rounded(inUnit(typed.value, field.unit), field.decimals) ==
+           rounded(inUnit(field.value, field.unit), field.decimals);
 }
 
 } // namespace
@@ -434,20 +464,30 @@ Checked check(const Task& task, const std::vector<Answer>& answers)
     static const Answer unanswered;
     std::vector<Hint> hints;
     Verdict verdict;
-    std::vector<double> values(task.fields.size(), 0);
+    std::vector<Fraction> values(task.fields.size(), 0);
+    bool blackFirstBand = false;
     for (std::size_t i = 0; i < task.fields.size(); ++i) {
         const AnswerField& field = task.fields[i];
         const Answer& answer = i < answers.size() ? answers[i] : unanswered;
         bool right = false;
         switch (field.kind) {
         case FieldKind::Value: {
-            const form::Outcome<double> value = readValue(answer.text, field.unit);
-            if (!value) {
-                hints.push_back({i, value.refusal().message});
+            const form::Outcome<TypedValue> typed = readValue(answer.text, field.unit);
+            if (!typed) {
+                hints.push_back({i, typed.refusal().message});
                 break;
             }
-            values[i] = *value;
-            right = closeEnough(*value, field.value, field.allowance);
+            values[i] = typed->value;
+            std::variant<bool, std::string> judged = false;
+            try {
+                judged = judgedValue(*typed, field);
+            } catch (const std::overflow_error&) {
+                // Too far from any answer to be held in the unit: wrong, whatever its digits.
+            }
+            if (const std::string* hint = std::get_if<std::string>(&judged))
+                hints.push_back({i, *hint});
+            else
+                right = std::get<bool>(judged);
             break;
         }
         case FieldKind::Digits: {
@@ -474,11 +514,9 @@ Checked check(const Task& task, const std::vector<Answer>& answers)
                 hints.push_back({i, "Odaberite boje sve četiri trake."});
                 break;
             }
-            // Any bands that code the value are right: a black first band makes a one-digit number.
-            const form::Outcome<double> ohms =
-                vovezuzod::bandResistance(std::int16_t(picks->first), std::int16_t(picks->second),
-                                          vovezuzod::bandColours[picks->multiplierRow].multiplier);
-            right = ohms && closeEnough(*ohms, field.value, 0) && picks->tolerance == field.picks.tolerance;
+            // The first band is the first significant digit, never black: each value has one coding.
+            blackFirstBand = picks->first == 0;
+            right = !blackFirstBand && codedOhms(*picks) == field.value && picks->tolerance == field.picks.tolerance;
             break;
         }
         }
@@ -491,14 +529,21 @@ Checked check(const Task& task, const std::vector<Answer>& answers)
     // far each was rounded: that is Kirchhoff's rule.
     if (task.topic == Topic::Kirchhoff && verdict.fieldsRight.size() == 3 && verdict.fieldsRight[0] &&
         verdict.fieldsRight[1] && !verdict.fieldsRight[2])
-        verdict.fieldsRight[2] = closeEnough(values[2], values[0] + values[1], 0);
+        try {
+            verdict.fieldsRight[2] = values[2] == values[0] + values[1];
+        } catch (const std::overflow_error&) {
+            // Sums beyond a fraction's reach are no currents of the task.
+        }
 
     verdict.right = std::all_of(verdict.fieldsRight.begin(), verdict.fieldsRight.end(), [](bool b) { return b; });
     if (verdict.right) {
         verdict.message = "Tačno!";
     } else {
         verdict.message = "Netačno. Tačan odgovor: " + task.rightAnswer;
-        verdict.working = task.working;
+        if (blackFirstBand)
+            verdict.working.push_back(
+                {"Prva traka nikad nije crna: ona je prva značajna cifra, a broj ne počinje nulom.", LineKind::Note});
+        verdict.working.insert(verdict.working.end(), task.working.begin(), task.working.end());
     }
     return verdict;
 }

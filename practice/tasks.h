@@ -41,12 +41,12 @@ struct ColourGiven {
     BandPicks bands;
 };
 struct ParallelGiven {
-    std::vector<double> ohms; // two to four
+    std::vector<Fraction> ohms; // two to four
 };
 struct KirchhoffGiven {
-    double volts = 0;
-    double ohms1 = 0;
-    double ohms2 = 0;
+    Fraction volts;
+    Fraction ohms1;
+    Fraction ohms2;
 };
 struct ConversionGiven {
     int base = 2; // 2, 8 or 16
@@ -78,11 +78,11 @@ struct AnswerField {
     std::vector<PickList> lists; // Tolerance and Bands: the lists to pick from, in order
 
     // What the answer is held against.
-    double value = 0;      // Value: the exact value in base units; Bands: the coded ohms
-    double allowance = 0;  // Value: how far off a right answer may be (the two-decimal rounding)
-    std::string digits;    // Digits: in capitals, without leading zeros
+    Fraction value;          // Value: the exact value in base units; Bands: the coded ohms
+    int decimals = exactly;  // Value: the decimals asked in the unit, or exactly the value
+    std::string digits;      // Digits: in capitals, without leading zeros
     BandPicks picks;       // Tolerance: picks.tolerance; Bands: all four
-    std::string rightText; // the right answer to this field: "3,33 A", "1011", "5 %", the four colours
+    std::string rightText;   // the right answer to this field: "3,33 A", "1011", "5 %", the four colours
 };
 
 // A line of the worked solution. Steps are the divisions of a chain: the lesson sets them

@@ -13,7 +13,7 @@ struct ValueCase {
     const char* guards;
     const char* typed;
     Unit unit;
-    std::optional<double> value; // in Ω or A; none where a hint is given
+    std::optional<Fraction> value; // in Ω or A; none where a hint is given
     const char* hint = "";
 };
 
@@ -35,10 +35,26 @@ const ValueCase valueCases[] = {
     {"exponent by the suite's rules", "4,7e3", ohm, 4700},
     {"bare number in a kΩ box", "4,7", kiloohm, 4700},
     {"explicit ohms in a kΩ box", "4700 Ω", kiloohm, 4700},
-    {"milliamperes", "250 mA", ampere, 0.25},
-    {"bare number in an mA box", "250", milliampere, 0.25},
-    {"amperes in an mA box", "0,25 A", milliampere, 0.25},
-    {"milli as a word", "250 miliampera", ampere, 0.25},
+    {"milliamperes", "250 mA", ampere, Fraction(1, 4)},
+    {"bare number in an mA box", "250", milliampere, Fraction(1, 4)},
+    {"amperes in an mA box", "0,25 A", milliampere, Fraction(1, 4)},
+    {"milli as a word", "250 miliampera", ampere, Fraction(1, 4)},
+    {"a tenth exactly, not the double nearest it", "0,1", ampere, Fraction(1, 10)},
+    {"thousands grouped by blanks", "15 000", ohm, 15000},
+    {"groups of three, a decimal comma and a unit", "1 500 000,5 Ω", ohm, Fraction(3000001, 2)},
+    {"a no-break space as copied from a shown answer", "968,75\u00A0mA", ampere, Fraction(3875, 4000)},
+    {"a point before other than three digits is the decimal sign", "2.5", ohm, Fraction(5, 2)},
+    {"a point before three digits with a comma after is the decimal sign", "2.500,5", ohm, std::nullopt,
+     "Iza broja smije stajati samo jedinica otpora: Ω, kΩ ili MΩ."},
+    {"a point before three digits reads two ways", "15.000", ohm, std::nullopt,
+     "Napišite broj bez tačke (15000) ili s decimalnim zarezom (15,000)."},
+    {"the same with a unit after it", "6.800 Ω", ohm, std::nullopt,
+     "Napišite broj bez tačke (6800) ili s decimalnim zarezom (6,800)."},
+    {"a zero before the point is no thousands", "0.625", ampere, Fraction(5, 8)},
+    {"points grouping millions", "1.500.000", ohm, std::nullopt,
+     "Napišite broj bez tačke (1500000) ili s decimalnim zarezom (1500,000)."},
+    {"a group of other than three digits is a second number", "15 00", ohm, std::nullopt,
+     "Iza broja smije stajati samo jedinica otpora: Ω, kΩ ili MΩ."},
     {"negative numbers are read, and judged wrong later", "-5", ohm, -5},
     {"nothing typed", "", ohm, std::nullopt, "Upišite odgovor."},
     {"only blanks", "   ", ampere, std::nullopt, "Upišite odgovor."},
@@ -57,16 +73,18 @@ const ValueCase valueCases[] = {
      "Iza broja smije stajati samo jedinica otpora: Ω, kΩ ili MΩ."},
     {"a number beyond the double range", "1e400", ohm, std::nullopt, "Uneseni broj je prevelik."},
     {"a prefix that takes the number beyond the range", "1e305 M", ohm, std::nullopt, "Uneseni broj je prevelik."},
+    {"more than eighteen digits", "1,2345678901234567891", ohm, std::nullopt, "Broj ima previše cifara."},
+    {"too small to hold", "1e-30", ampere, std::nullopt, "Broj je premali."},
 };
 
 TEST(ReadValue, TableOfAnswerForms)
 {
     for (const ValueCase& c : valueCases) {
         SCOPED_TRACE(c.guards);
-        const form::Outcome<double> read = readValue(c.typed, c.unit);
-        ASSERT_EQ(read.refused(), !c.value);
+        const form::Outcome<TypedValue> read = readValue(c.typed, c.unit);
+        ASSERT_EQ(read.refused(), !c.value) << (read.refused() ? read.refusal().message : "");
         if (c.value)
-            EXPECT_DOUBLE_EQ(*read, *c.value);
+            EXPECT_EQ(read->value, *c.value) << read->value.approximate();
         else
             EXPECT_EQ(read.refusal().message, c.hint);
     }
@@ -109,29 +127,111 @@ TEST(ReadDigits, TableOfAnswerForms)
     }
 }
 
-TEST(NumberTexts, DecimalCommaAndUnits)
+TEST(ReadValue, HowFinelyItWasWritten)
 {
-    EXPECT_EQ(decimalText(4.7), "4,7");
-    EXPECT_EQ(decimalText(47 * 0.01), "0,47"); // the band product's binary noise is not shown
-    EXPECT_EQ(twoDecimalsText(3.3), "3,30");
-    EXPECT_EQ(twoDecimalsText(10.0 / 3), "3,33");
-    EXPECT_EQ(resistanceText(999), "999 Ω");
-    EXPECT_EQ(resistanceText(1000), "1 kΩ");
-    EXPECT_EQ(resistanceText(2200000), "2,2 MΩ");
-    EXPECT_EQ(quantityText(0.0054545, milliampere, true), "5,45 mA");
-    EXPECT_EQ(quantityText(0.25, milliampere, true), "250 mA"); // exact values keep their own form
+    const struct {
+        const char* typed;
+        Unit unit;
+        int lastDigit;    // in base units
+        int unitExponent; // of the unit it was written in
+    } cases[] = {
+        {"566,93", ohm, -2, 0},    {"0,57 kΩ", ohm, 1, 3},  {"0,5700k", ohm, -1, 3}, {"4k7", ohm, 2, 3},
+        {"1,5e3", ohm, 2, 0},      {"8", milliampere, -3, -3}, {"8,00 mA", ampere, -5, -3}, {"15 000", ohm, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const form::Outcome<TypedValue> read = readValue(c.typed, c.unit);
+        ASSERT_FALSE(read.refused());
+        EXPECT_EQ(read->lastDigit, c.lastDigit);
+        EXPECT_EQ(read->unitExponent, c.unitExponent);
+    }
 }
 
-TEST(CloseEnough, RoundedAnswersAndNearMisses)
+TEST(NumberTexts, HalvesRoundUpAndAskedDecimalsAreWritten)
 {
-    const double exact = 10.0 / 3;
-    const double allowance = std::abs(3.33 - exact);
-    EXPECT_TRUE(closeEnough(3.33, exact, allowance));
-    EXPECT_TRUE(closeEnough(3.333, exact, allowance)); // closer than asked
-    EXPECT_FALSE(closeEnough(3.34, exact, allowance));
-    EXPECT_FALSE(closeEnough(3.3, exact, allowance));
-    EXPECT_TRUE(closeEnough(4.7 * 1000, 4700, 0)); // the rounding of doubles only
-    EXPECT_FALSE(closeEnough(4701, 4700, 0));
+    const struct {
+        const char* guards;
+        Fraction number;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {"a half rounds up", Fraction(23625, 1000), 2, "23,63"},
+        {"whose double lies below the half", Fraction(39775, 1000), 2, "39,78"},
+        {"whose double lies above the half", Fraction(8775, 1000), 2, "8,78"},
+        {"a half of a milliampere", Fraction(8125, 1000), 2, "8,13"},
+        {"another", Fraction(2325, 1000), 2, "2,33"},
+        {"below the half rounds down", Fraction(23624, 1000), 2, "23,62"},
+        {"a repeating decimal", Fraction(10, 3), 2, "3,33"},
+        {"asked decimals written when zero", Fraction(8), 2, "8,00"},
+        {"one decimal padded", Fraction(22, 10), 2, "2,20"},
+        {"negative halves round away from zero", Fraction(-5, 2), 0, "-3"},
+        {"a small value keeps its leading zero", Fraction(1, 200), 2, "0,01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.guards);
+        EXPECT_EQ(fixedText(c.number, c.decimals), c.text);
+    }
+}
+
+TEST(NumberTexts, ExactDecimalsSignificantDigitsAndUnits)
+{
+    EXPECT_EQ(decimalText(Fraction(47, 100)), "0,47");
+    EXPECT_EQ(decimalText(15000), "15000");
+    EXPECT_EQ(decimalText(Fraction(1, 8)), "0,125");
+    EXPECT_EQ(decimalText(Fraction(1, 3)), "0,333333333333333");
+    bool exact = false;
+    EXPECT_EQ(significantText(Fraction(1000, 4678), 6, exact), "0,213767");
+    EXPECT_FALSE(exact);
+    EXPECT_EQ(significantText(Fraction(1, 4), 6, exact), "0,25");
+    EXPECT_TRUE(exact);
+    EXPECT_EQ(significantText(Fraction(12345678), 6, exact), "12345700");
+    EXPECT_FALSE(exact);
+
+    EXPECT_EQ(resistanceText(999), "999\u00A0Ω");
+    EXPECT_EQ(resistanceText(1000), "1\u00A0kΩ");
+    EXPECT_EQ(resistanceText(2200000), "2,2\u00A0MΩ");
+    EXPECT_EQ(quantityText(Fraction(12, 2200), milliampere, 2), "5,45\u00A0mA");
+    EXPECT_EQ(quantityText(Fraction(1, 4), milliampere), "250\u00A0mA");
+    EXPECT_EQ(quantityText(Fraction(1, 125), milliampere, 2), "8,00\u00A0mA");
+}
+
+TEST(WrittenNumber, ExactValueAndItsLastDigit)
+{
+    const struct {
+        const char* text;
+        std::optional<Fraction> value;
+        int lastDigit = 0;
+    } cases[] = {
+        {"4.70", Fraction(47, 10), -2}, {"-1.5e3", -1500, 2},          {".5", Fraction(1, 2), -1},
+        {"0", 0, 0},                    {"000.000", 0, -3},             {"1e-18", Fraction(1, 1000000000000000000), -18},
+        {"1e19", std::nullopt},         {"1234567890123456789", std::nullopt}, {"4.7x", std::nullopt},
+        {"", std::nullopt},             {"1e", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<WrittenNumber> written = writtenNumber(c.text);
+        ASSERT_EQ(written.has_value(), c.value.has_value());
+        if (c.value) {
+            EXPECT_EQ(written->value, *c.value);
+            EXPECT_EQ(written->lastDigit, c.lastDigit);
+        }
+    }
+}
+
+TEST(Fraction, ArithmeticInLowestTermsAndItsLimits)
+{
+    EXPECT_EQ(Fraction(2, 4), Fraction(1, 2));
+    EXPECT_EQ(Fraction(1, -2), Fraction(-1, 2));
+    EXPECT_EQ(Fraction(1, 3) + Fraction(1, 6), Fraction(1, 2));
+    EXPECT_EQ(1 / (1 / Fraction(27) + 1 / Fraction(189)), Fraction(189, 8));
+    EXPECT_LT(Fraction(1, 3), Fraction(34, 100));
+    EXPECT_EQ(rounded(Fraction(23625, 1000), 2), Fraction(2363, 100));
+    EXPECT_TRUE(hasDecimals(Fraction(1, 8), 3));
+    EXPECT_FALSE(hasDecimals(Fraction(1, 8), 2));
+    EXPECT_THROW(Fraction(1, 0), std::domain_error);
+    EXPECT_THROW(Fraction(1) / 0, std::domain_error);
+    EXPECT_THROW(Fraction(4000000000000000000) * 4, std::overflow_error);
+    EXPECT_THROW(Fraction(1, 3000000000) * Fraction(1, 3000000001) * Fraction(1, 3000000002), std::overflow_error);
 }
 
 } // namespace

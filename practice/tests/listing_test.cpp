@@ -111,7 +111,7 @@ TEST(Listing, PinnedSeries)
           "struje I₁, "
           "I₂ i I.",
           "   Odgovor: I₁ = 8 A, I₂ = 4 A, I = 12 A", "3. Pretvorite binarni broj 1001 u dekadni.", "   Odgovor: 9",
-          "4. Odaberite boje traka otpornika od 68 Ω s tolerancijom od 5 %.", "   Odgovor: plava, siva, crna, Zlatna",
+          "4. Odaberite boje traka otpornika od 68 Ω s tolerancijom od 5 %.", "   Odgovor: plava, siva, crna, zlatna",
           "5. Odredite vrijednost i toleranciju otpornika s trakama žuta, ljubičasta, crna i srebrna.",
           "   Odgovor: 47 Ω, 10 %"}},
         {{"--rjesenja", "4711", "--nivo", "teško", "--duzina", "5", "--teme", "3,4"},
@@ -130,7 +130,7 @@ TEST(Listing, PinnedSeries)
           "4. Izvor napona U = 27 V napaja paralelno vezane otpornike R₁ = 910 Ω i R₂ = 150 Ω; izračunajte "
           "struje "
           "I₁, I₂ i I u mA na dvije decimale.",
-          "   Odgovor: I₁ = 29,67 mA, I₂ = 180 mA, I = 209,67 mA",
+          "   Odgovor: I₁ = 29,67 mA, I₂ = 180,00 mA, I = 209,67 mA",
           "5. Izračunajte ukupni otpor paralelne veze otpornika od 47 kΩ, 1,8 MΩ i 9,1 MΩ, u kΩ na dvije "
           "decimale.",
           "   Odgovor: 45,57 kΩ"}},
@@ -138,7 +138,12 @@ TEST(Listing, PinnedSeries)
     for (const auto& c : cases) {
         const form::Outcome<std::vector<std::string>> lines = teacherListing(c.arguments);
         ASSERT_FALSE(lines.refused()) << lines.refusal().message;
-        EXPECT_EQ(*lines, c.lines);
+        // A number and its unit are held together by a no-break space; here it reads as a blank.
+        std::vector<std::string> shown = *lines;
+        for (std::string& line : shown)
+            for (std::size_t at = line.find("\u00A0"); at != std::string::npos; at = line.find("\u00A0", at))
+                line.replace(at, 2, " ");
+        EXPECT_EQ(shown, c.lines);
     }
 }
 

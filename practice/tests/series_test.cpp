@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 
@@ -42,24 +43,25 @@ std::string writtenIn(int value, int base)
 }
 
 // The decade of a resistance from its source, or none when it is not from the source.
-std::optional<int> decadeIn(double ohms, const ResistanceSource& source)
+std::optional<int> decadeIn(const Fraction& ohms, const ResistanceSource& source)
 {
     if (source.eSeries == 0)
-        return ohms == std::floor(ohms) && within(int(ohms), source.wholeOhms) ? std::optional<int>(0) : std::nullopt;
+        return ohms.isWhole() && within(int(ohms.numerator()), source.wholeOhms) ? std::optional<int>(0)
+                                                                               : std::nullopt;
     for (int exponent = source.exponent.low; exponent <= source.exponent.high; ++exponent) {
-        const double twoDigits = ohms / std::pow(10.0, exponent);
-        if (twoDigits == std::round(twoDigits) && inESeries(int(twoDigits), source.eSeries))
+        const Fraction twoDigits = ohms / powerOfTen(exponent);
+        if (twoDigits.isWhole() && inESeries(int(twoDigits.numerator()), source.eSeries))
             return exponent;
     }
     return std::nullopt;
 }
 
-void expectFromSource(const std::vector<double>& ohms, const ResistanceSource& source)
+void expectFromSource(const std::vector<Fraction>& ohms, const ResistanceSource& source)
 {
     std::vector<int> decades;
-    for (double r : ohms) {
+    for (const Fraction& r : ohms) {
         const std::optional<int> decade = decadeIn(r, source);
-        ASSERT_TRUE(decade) << r;
+        ASSERT_TRUE(decade) << r.approximate();
         decades.push_back(*decade);
     }
     EXPECT_LE(*std::max_element(decades.begin(), decades.end()) - *std::min_element(decades.begin(), decades.end()),
@@ -73,8 +75,7 @@ bool needsRounding(const Task& task)
     return std::any_of(task.fields.begin(), task.fields.end(), [](const AnswerField& field) {
         if (field.kind != FieldKind::Value)
             return false;
-        const double hundredths = inUnit(field.value, field.unit) * 100;
-        return std::abs(hundredths - std::round(hundredths)) > 1e-6;
+        return !hasDecimals(inUnit(field.value, field.unit), 2);
     });
 }
 
@@ -110,11 +111,10 @@ TEST(GeneratedSeries, EveryTaskWithinItsLevelsTable)
             } else if (const auto* parallel = std::get_if<ParallelGiven>(&task.given)) {
                 EXPECT_TRUE(within(int(parallel->ohms.size()), ranges.resistorCount));
                 expectFromSource(parallel->ohms, ranges.parallelResistors);
-                const double total = inUnit(task.fields[0].value, task.fields[0].unit);
                 if (ranges.parallelTotal == Exactness::Whole)
-                    EXPECT_NEAR(total, std::round(total), 1e-9 * total);
+                    EXPECT_TRUE(inUnit(task.fields[0].value, task.fields[0].unit).isWhole());
             } else if (const auto* circuit = std::get_if<KirchhoffGiven>(&task.given)) {
-                EXPECT_TRUE(within(int(circuit->volts), ranges.volts) && circuit->volts == std::floor(circuit->volts));
+                EXPECT_TRUE(circuit->volts.isWhole() && within(int(circuit->volts.numerator()), ranges.volts));
                 expectFromSource({circuit->ohms1, circuit->ohms2}, ranges.branchResistors);
                 if (ranges.currents != Exactness::TwoDecimals)
                     EXPECT_FALSE(needsRounding(task));
@@ -152,29 +152,128 @@ TEST(GeneratedSeries, AnswersEqualTheSuitesOwnComputations)
                 const double unit = reading->sentence.find("Megaom") != std::string::npos   ? 1e6
                                     : reading->sentence.find("kiloom") != std::string::npos ? 1e3
                                                                                             : 1;
-                EXPECT_NEAR(field.value, reading->shown * unit, 1e-9 * field.value);
+                EXPECT_NEAR(field.value.approximate(), reading->shown * unit, 1e-9 * field.value.approximate());
                 if (!colour->toValue) // the colour code's value-to-bands gives back the drawn bands
                     EXPECT_EQ(field.picks, bands);
             } else if (const auto* parallel = std::get_if<ParallelGiven>(&task.given)) {
                 long double conductance = 0;
-                for (double r : parallel->ohms)
-                    conductance += 1 / static_cast<long double>(r);
-                EXPECT_NEAR(field.value, double(1 / conductance), 1e-12 * field.value);
+                for (const Fraction& r : parallel->ohms)
+                    conductance += 1 / static_cast<long double>(r.approximate());
+                EXPECT_NEAR(field.value.approximate(), double(1 / conductance), 1e-12 * field.value.approximate());
             } else {
                 // The circuit program shows the same currents, cut to thousandths.
                 const auto& circuit = std::get<KirchhoffGiven>(task.given);
                 const form::Outcome<tavelo::Calculation> shown =
-                    tavelo::calculate(form::numberToText(circuit.volts), form::numberToText(circuit.ohms1),
-                                      form::numberToText(circuit.ohms2));
+                    tavelo::calculate(form::numberToText(circuit.volts.approximate()),
+                                      form::numberToText(circuit.ohms1.approximate()),
+                                      form::numberToText(circuit.ohms2.approximate()));
                 ASSERT_FALSE(shown.refused());
                 const std::string texts[] = {shown->current1, shown->current2, shown->totalCurrent};
                 for (std::size_t i = 0; i < 3; ++i) {
                     const double cut = form::readNumber(texts[i]);
-                    EXPECT_LE(cut, task.fields[i].value + 1e-12);
-                    EXPECT_GT(cut, task.fields[i].value - (i < 2 ? 0.001 : 0.002));
+                    const double exact = task.fields[i].value.approximate();
+                    EXPECT_LE(cut, exact + 1e-12);
+                    EXPECT_GT(cut, exact - (i < 2 ? 0.001 : 0.002));
                 }
             }
         }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shown digits, against school rounding of the exact value in plain whole numbers.
+
+__extension__ typedef __int128 Wide;
+
+// Hundredths of numerator / denominator, a half rounded up; and whether nothing was rounded.
+std::pair<Wide, bool> roundedHundredths(Wide numerator, Wide denominator)
+{
+    return {(200 * numerator + denominator) / (2 * denominator), (100 * numerator) % denominator == 0};
+}
+
+// Hundredths as a pupil writes them: "8,13", or "8" where the exact value is whole and no
+// decimals are asked.
+std::string hundredthsText(Wide hundredths, bool twoDecimals)
+{
+    std::string text = std::to_string((long long)(hundredths / 100));
+    const int rest = int(hundredths % 100);
+    if (twoDecimals)
+        return text + "," + char('0' + rest / 10) + char('0' + rest % 10);
+    if (rest == 0)
+        return text;
+    return text + "," + char('0' + rest / 10) + (rest % 10 ? std::string(1, char('0' + rest % 10)) : "");
+}
+
+Wide power(int exponent)
+{
+    Wide p = 1;
+    while (exponent-- > 0)
+        p *= 10;
+    return p;
+}
+
+// The number and unit of a shown value: "8,13 mA" is 813 hundredths of mA.
+long long shownHundredths(const std::string& shown)
+{
+    const std::string number = shown.substr(0, shown.find("\u00A0"));
+    const std::size_t comma = number.find(',');
+    long long hundredths = std::stoll(number.substr(0, comma)) * 100;
+    if (comma != std::string::npos) {
+        const std::string decimals = (number.substr(comma + 1) + "00").substr(0, 2);
+        hundredths += std::stoll(decimals);
+    }
+    return hundredths;
+}
+
+// Every topic that computes, every level, many series: shown answers are the exact values
+// rounded once, halves up, and every working's sum adds up with the numbers it shows.
+TEST(GeneratedSeries, ShownValuesAreTheExactValuesRoundedHalfUp)
+{
+    int rounded = 0;
+    for (Level level : {Level::Easy, Level::Medium, Level::Hard})
+        for (std::uint32_t number = 1; number <= 300; ++number) {
+            SeriesSettings settings{.number = number, .level = level, .length = 20};
+            settings.topics.set(std::size_t(Topic::Parallel));
+            settings.topics.set(std::size_t(Topic::Kirchhoff));
+            const Series series = *makeSeries(settings);
+            for (const Task& task : series.tasks) {
+                SCOPED_TRACE(task.sentence);
+                const bool twoDecimals = task.sentence.find("na dvije decimale") != std::string::npos;
+                std::vector<std::pair<Wide, Wide>> exact; // numerator, denominator in the field's unit
+                if (const auto* parallel = std::get_if<ParallelGiven>(&task.given)) {
+                    Wide common = 1;
+                    for (const Fraction& r : parallel->ohms)
+                        common = std::lcm((long long)common, r.numerator());
+                    Wide sum = 0;
+                    for (const Fraction& r : parallel->ohms)
+                        sum += common / r.numerator();
+                    exact.push_back({common, sum * power(task.fields[0].unit.exponent)});
+                } else {
+                    const auto& circuit = std::get<KirchhoffGiven>(task.given);
+                    const Wide u = circuit.volts.numerator() * power(-task.fields[0].unit.exponent);
+                    const Wide r1 = circuit.ohms1.numerator();
+                    const Wide r2 = circuit.ohms2.numerator();
+                    exact = {{u, r1}, {u, r2}, {u * (r1 + r2), r1 * r2}};
+                    // The working's sum: I = I₁ + I₂ = a + b ≈ c, in the shown digits.
+                    const std::string& sum = task.working.back().text;
+                    const std::size_t plus = sum.rfind(" + ");
+                    const std::size_t equals = sum.rfind(" = ", plus);
+                    std::size_t result = sum.find(" = ", plus);
+                    if (result == std::string::npos)
+                        result = sum.find(" ≈ ", plus);
+                    ASSERT_NE(result, std::string::npos);
+                    EXPECT_EQ(shownHundredths(sum.substr(equals + 3)) + shownHundredths(sum.substr(plus + 3)),
+                              shownHundredths(sum.substr(sum.find(' ', result + 1) + 1)));
+                }
+                for (std::size_t i = 0; i < exact.size(); ++i) {
+                    const auto [hundredths, whole] = roundedHundredths(exact[i].first, exact[i].second);
+                    rounded += !whole;
+                    const std::string& shown = task.fields[i].rightText;
+                    EXPECT_EQ(shown.substr(0, shown.find("\u00A0")), hundredthsText(hundredths, twoDecimals));
+                    EXPECT_TRUE(twoDecimals || whole);
+                }
+            }
+        }
+    EXPECT_GT(rounded, 1000); // the sweep reaches the rounded answers it is about
 }
 
 // A text of the number with the other decimal sign.
@@ -184,19 +283,33 @@ std::string withPoint(std::string text)
     return text;
 }
 
+// Both forms of a number, but a point before exactly three digits ("14.625") reads as
+// thousands too and gets a hint, so that form is left out.
+std::vector<std::string> bothSigns(const std::string& text)
+{
+    const std::size_t comma = text.find(',');
+    const std::size_t end = text.find_first_not_of("0123456789", comma + 1);
+    const bool threeDecimals = comma != std::string::npos && (end == std::string::npos ? text.size() : end) - comma == 4;
+    if (threeDecimals && text[0] != '0')
+        return {text};
+    return {text, withPoint(text)};
+}
+
 // Right forms of one field's answer, each meant to be accepted.
 std::vector<Answer> rightForms(const AnswerField& field)
 {
     switch (field.kind) {
     case FieldKind::Value: {
-        const double number = inUnit(field.value, field.unit);
+        const std::string number = decimalText(inUnit(field.value, field.unit));
         const char* base = field.unit.quantity == Quantity::Resistance ? "Ω" : "A";
-        std::vector<Answer> forms{{field.rightText, {}},
-                                  {withPoint(field.rightText), {}},
-                                  {form::numberToText(number), {}},
-                                  {form::numberToText(field.value) + " " + base, {}}};
+        std::vector<Answer> forms;
+        for (const std::string& text : bothSigns(field.rightText))
+            forms.push_back({text, {}});
+        for (const std::string& text : bothSigns(number))
+            forms.push_back({text, {}});
+        forms.push_back({decimalText(field.value) + " " + base, {}});
         if (field.unit.quantity == Quantity::Resistance && field.value >= 1000)
-            forms.push_back({form::numberToText(field.value / 1000) + "k", {}});
+            forms.push_back({decimalText(field.value / 1000) + "k", {}});
         return forms;
     }
     case FieldKind::Digits: {
@@ -216,30 +329,32 @@ std::vector<Answer> rightForms(const AnswerField& field)
     return {};
 }
 
-// One step away from the right answer in its last written place, or a neighbouring pick.
-Answer nearMiss(const AnswerField& field)
+// One step away from the right answer in its last written place, either way (toward the exact
+// value too, which a rounding by nearness would take), or a neighbouring pick.
+std::vector<Answer> nearMisses(const AnswerField& field)
 {
     switch (field.kind) {
     case FieldKind::Value: {
-        const std::size_t blank = field.rightText.find(' ');
+        const std::size_t blank = field.rightText.find("\u00A0");
         const std::string shown = field.rightText.substr(0, blank);
         const std::size_t comma = shown.find(',');
-        const double step = comma == std::string::npos ? 1 : std::pow(10.0, -double(shown.size() - comma - 1));
-        const double right = form::readNumber(withPoint(shown));
-        const bool above = *readValue(field.rightText, field.unit) >= field.value;
-        return {decimalText(above ? right + step : right - step) + field.rightText.substr(blank), {}};
+        const int decimals = comma == std::string::npos ? 0 : int(shown.size() - comma - 1);
+        const Fraction right = writtenNumber(withPoint(shown))->value;
+        const std::string unit = field.rightText.substr(blank);
+        return {{fixedText(right + powerOfTen(-decimals), decimals) + unit, {}},
+                {fixedText(right - powerOfTen(-decimals), decimals) + unit, {}}};
     }
     case FieldKind::Digits: {
         std::string digits = field.digits;
         const int last = quillet::digitValue(digits.back(), field.base).value();
         digits.back() = quillet::digitSymbol((last + 1) % field.base);
-        return {digits, {}};
+        return {{digits, {}}};
     }
     case FieldKind::Tolerance:
-        return {"", {(field.picks.tolerance + 1) % 3}};
+        return {{"", {(field.picks.tolerance + 1) % 3}}};
     case FieldKind::Bands:
-        return {"",
-                {field.picks.first, (field.picks.second + 1) % 10, field.picks.multiplierRow, field.picks.tolerance}};
+        return {{"",
+                 {field.picks.first, (field.picks.second + 1) % 10, field.picks.multiplierRow, field.picks.tolerance}}};
     }
     return {};
 }
@@ -261,11 +376,13 @@ TEST(GeneratedSeries, EveryRightFormIsAcceptedAndANearMissRefused)
                     ASSERT_TRUE(std::holds_alternative<Verdict>(checked));
                     EXPECT_EQ(std::get<Verdict>(checked).message, "Tačno!");
                 }
-                answers[i] = nearMiss(task.fields[i]);
-                SCOPED_TRACE(answers[i].text);
-                const Checked checked = check(task, answers);
-                ASSERT_TRUE(std::holds_alternative<Verdict>(checked));
-                EXPECT_EQ(std::get<Verdict>(checked).message, "Netačno. Tačan odgovor: " + task.rightAnswer);
+                for (const Answer& miss : nearMisses(task.fields[i])) {
+                    SCOPED_TRACE(miss.text);
+                    answers[i] = miss;
+                    const Checked checked = check(task, answers);
+                    ASSERT_TRUE(std::holds_alternative<Verdict>(checked));
+                    EXPECT_EQ(std::get<Verdict>(checked).message, "Netačno. Tačan odgovor: " + task.rightAnswer);
+                }
             }
         }
 }

@@ -318,9 +318,11 @@ TEST_F(PracticeWindows, PlaysAWholeSeries)
     EXPECT_EQ(label(summaryWindow, "Total")->text(), qt(summary.total));
     EXPECT_EQ(label(summaryWindow, "SeriesNumber")->text(), "Serija 1");
     EXPECT_EQ(label(summaryWindow, "TopicScores")->text(), joined(summary.topics));
-    const QString missed = find<ReadOnlyText>(summaryWindow, "Missed")->toPlainText();
+    // As shown, with the no-break spaces that keep "968,75 mA" on one line.
+    const QString missed = find<ReadOnlyText>(summaryWindow, "Missed")->document()->toRawText();
     for (const std::string& line : summary.missed)
         EXPECT_TRUE(missed.contains(qt(line))) << line;
+    EXPECT_TRUE(missed.contains(QStringLiteral("968,75\u00A0mA")));
 
     // The missed tasks again, now answered rightly.
     click(find<Button>(summaryWindow, "RepeatMissed"));
