@@ -1,6 +1,7 @@
 #include "drawings.h"
 
 #include "colour_code.h"
+#include "tasks.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,19 +13,23 @@ using form::drawnPicture;
 
 QColor colour(vovezuzod::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-// The band's entry, or none for a band not chosen or out of its list.
-const char* bandName(int band, int row)
+bool chosen(int band, int row)
 {
-    if (band < 3)
-        return row >= 0 && row < (band == 2 ? vovezuzod::multiplierRows : vovezuzod::digitRows)
-                   ? vovezuzod::bandColours[std::size_t(row)].text
-                   : nullptr;
-    return row >= 0 && row < vovezuzod::toleranceEntries ? vovezuzod::toleranceBands[std::size_t(row)].text : nullptr;
+    return row >= 0 &&
+           row < (band < 2 ? vovezuzod::digitRows : band == 2 ? vovezuzod::multiplierRows : vovezuzod::toleranceEntries);
+}
+
+// The band's colour name, or none for a band not chosen or out of its list.
+std::optional<std::string> bandName(int band, int row)
+{
+    if (!chosen(band, row))
+        return std::nullopt;
+    return band < 3 ? colourName(row) : toleranceName(row);
 }
 
 std::optional<QColor> bandColour(int band, int row)
 {
-    if (!bandName(band, row))
+    if (!chosen(band, row))
         return std::nullopt;
     return colour(band < 3 ? vovezuzod::bandColours[std::size_t(row)].fill
                            : vovezuzod::toleranceBands[std::size_t(row)].fill);
@@ -67,8 +72,8 @@ QString resistorDescription(const BandRows& bands)
 {
     QStringList names;
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        const char* name = bandName(int(i), bands[i]);
-        names << (name ? QString::fromUtf8(name) : QStringLiteral("%1. traka nije odabrana").arg(i + 1));
+        const std::optional<std::string> name = bandName(int(i), bands[i]);
+        names << (name ? QString::fromStdString(*name) : QStringLiteral("%1. traka nije odabrana").arg(i + 1));
     }
     return QStringLiteral("Otpornik s trakama: ") + names.join(QStringLiteral(", "));
 }

@@ -17,7 +17,7 @@ using BandRows = std::array<int, 4>;
 // The resistor with its bands; a band not chosen yet is outlined and left in the body's colour.
 form::Picture resistor(const BandRows& bands);
 // The resistor in words, for its accessible description: "Otpornik s trakama: žuta, ljubičasta,
-// crvena, Zlatna", a band not chosen yet named as such.
+// crvena, zlatna", a band not chosen yet named as such.
 QString resistorDescription(const BandRows& bands);
 
 form::Picture windowIcon(); // a green tick over a small banded resistor

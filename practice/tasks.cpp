@@ -188,9 +188,6 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-std::string colourName(int row) { return lowerCase(vovezuzod::bandColours[std::size_t(row)].text); }
-std::string toleranceName(int index) { return lowerCase(vovezuzod::toleranceBands[std::size_t(index)].text); }
-
 std::vector<std::string> bandNames(const BandPicks& bands)
 {
     return {colourName(bands.first), colourName(bands.second), colourName(bands.multiplierRow),
@@ -441,6 +438,9 @@ std::variant<bool, std::string> judgedValue(const TypedValue& typed, const Answe
 }
 
 } // namespace
+
+std::string colourName(int row) { return lowerCase(vovezuzod::bandColours[std::size_t(row)].text); }
+std::string toleranceName(int index) { return lowerCase(vovezuzod::toleranceBands[std::size_t(index)].text); }
 
 Task makeTask(const Given& given)
 {

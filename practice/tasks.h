@@ -106,6 +106,11 @@ struct Task {
 
 Task makeTask(const Given& given);
 
+// Colour names as the practice writes them everywhere, in lower case: "zlatna". A band-1 to
+// band-3 row of the colour table, and an index of the tolerance list.
+std::string colourName(int row);
+std::string toleranceName(int index);
+
 // ---------------------------------------------------------------------------------------------
 // Checking an answer.
 

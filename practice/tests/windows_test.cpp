@@ -252,10 +252,8 @@ TEST_F(PracticeWindows, PlaysAWholeSeries)
         if (task.drawn)
             EXPECT_EQ(resistor->accessibleDescription(),
                       QStringLiteral("Otpornik s trakama: %1, %2, %3, %4")
-                          .arg(vovezuzod::bandColours[std::size_t(task.drawn->first)].text)
-                          .arg(vovezuzod::bandColours[std::size_t(task.drawn->second)].text)
-                          .arg(vovezuzod::bandColours[std::size_t(task.drawn->multiplierRow)].text)
-                          .arg(vovezuzod::toleranceBands[std::size_t(task.drawn->tolerance)].text));
+                          .arg(qt(colourName(task.drawn->first)), qt(colourName(task.drawn->second)),
+                               qt(colourName(task.drawn->multiplierRow)), qt(toleranceName(task.drawn->tolerance))));
         if (task.topic == Topic::ValueToColours) {
             EXPECT_TRUE(resistor->accessibleDescription().contains("1. traka nije odabrana"));
             pickByKeyboard(find<ComboBox>(window, "Band1"), 4);
