@@ -1,15 +1,13 @@
 #pragma once
 
-// The worked solution after a wrong answer, set as the suite's programs print it: the formulas
-// from the left, a long one broken before a sign with the rest under its right side, and the
-// divisions of a chain against one right edge with the arrow beside them that reads the
-// remainders from the bottom up. Exponents are raised and indices lowered in a smaller size.
+// The panel of the worked solution after a wrong answer, set as working_layout.h describes.
 
 #include "tasks.h"
+#include "working_layout.h"
 
-#include <QFont>
 #include <QWidget>
 
+#include <cmath>
 #include <vector>
 
 namespace vjezbe {
@@ -25,10 +23,10 @@ public:
 
     // Where the laid-out text lies and the size it is set in: a working too long for the panel
     // is set smaller, never cut.
-    QRectF inkBounds() const { return ink_; }
-    double pointSize() const { return points_; }
+    QRectF inkBounds() const { return layout_.ink(); }
+    double pointSize() const { return layout_.pointSize(); }
     // The height the lines take as they are set now, margins included.
-    int contentHeight() const { return contentHeight_; }
+    int contentHeight() const { return int(std::ceil(layout_.height())); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,28 +36,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    struct Run {
-        QString text;
-        int shift = 0; // 1 raised, -1 lowered
-        bool bold = false;
-        double x = 0;
-        double baseline = 0;
-    };
-    struct Arrow {
-        double x = 0;
-        double top = 0;
-        double bottom = 0;
-    };
-
     void layOut();
-    bool layOutIn(const QFont& font);
 
     std::vector<WorkedLine> lines_;
-    std::vector<Run> runs_;
-    std::vector<Arrow> arrows_;
-    QRectF ink_;
-    double points_ = 0;
-    int contentHeight_ = 0;
+    WorkingLayout layout_;
 };
 
 } // namespace vjezbe
