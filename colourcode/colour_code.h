@@ -80,8 +80,10 @@ struct Reading {
     std::string sentence; // the result line
 };
 
-// The refusal of a resistance no four-band code states; the box shows a title alone.
-inline const form::Refusal noSuchResistor{"", "nemojte pretjerivati, takvi otpornici se ne proizvode"};
+// The refusal of a resistance no four-band code states. The title is cut short on a narrow box,
+// so the body says it again, whole.
+inline const form::Refusal noSuchResistor{"nemojte pretjerivati, takvi otpornici se ne proizvode",
+                                          "nemojte pretjerivati, takvi otpornici se ne proizvode"};
 
 // The resistance in ohms that the band values stand for: the two-digit number times the
 // multiplier, as a double (47 × 0.01 is 0.47000000000000003); noSuchResistor when it cannot be

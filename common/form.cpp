@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace form {
 namespace {
 
@@ -62,9 +64,9 @@ PrintItem::PrintItem(double number)
 // The window's own surface for printed text; it lies beneath every control.
 class PrintSurface : public QWidget {
 public:
-    PrintSurface(QWidget* window, const QStringList& lines)
+    explicit PrintSurface(Form* window)
         : QWidget(window)
-        , lines_(lines)
+        , window_(window)
     {
         setObjectName(QStringLiteral("printedText"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -74,7 +76,7 @@ public:
 
     void changed()
     {
-        setAccessibleDescription(lines_.join(QLatin1Char('\n')));
+        setAccessibleDescription(window_->printedLines().join(QLatin1Char('\n')));
         update();
     }
 
@@ -84,16 +86,13 @@ protected:
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
-        const QFontMetrics metrics(font());
-        int top = 0;
-        for (const QString& line : lines_) {
-            painter.drawText(0, top + metrics.ascent(), line);
-            top += metrics.height();
-        }
+        const int ascent = QFontMetrics(font()).ascent();
+        for (const DrawnLine& line : window_->drawnLines())
+            painter.drawText(line.place.left(), line.place.top() + ascent, line.text);
     }
 
 private:
-    const QStringList& lines_;
+    const Form* window_;
 };
 
 // Delivers GotFocus when a control takes the focus, also as the first control of a newly
@@ -129,7 +128,7 @@ private:
 
 Form::Form(const WindowProps& props)
     : props_(props)
-    , surface_(new PrintSurface(this, printed_))
+    , surface_(new PrintSurface(this))
 {
     setObjectName(QString::fromLatin1(props.name));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -192,10 +191,13 @@ void Form::print(std::initializer_list<PrintItem> items, LineEnd end)
     QString text;
     for (const PrintItem& item : items)
         text += item.text;
-    if (lineOpen_ && !printed_.isEmpty())
+    if (lineOpen_ && !printed_.isEmpty()) {
         printed_.last() += text;
-    else
+        pieces_.last().append(text);
+    } else {
         printed_.append(text);
+        pieces_.append({text});
+    }
     lineOpen_ = end == LineEnd::Stay;
     surface_->changed();
 }
@@ -203,8 +205,39 @@ void Form::print(std::initializer_list<PrintItem> items, LineEnd end)
 void Form::cls()
 {
     printed_.clear();
+    pieces_.clear();
     lineOpen_ = false;
     surface_->changed();
+}
+
+std::vector<DrawnLine> Form::drawnLines() const
+{
+    const QFontMetrics metrics(font());
+    const int room = props_.printWidth > 0 ? std::min(pixels(props_.printWidth), width()) : width();
+    // Trailing blanks draw nothing: they may run past the room.
+    const auto drawnWidth = [&](const QString& text) {
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == QLatin1Char(' '))
+            --end;
+        return metrics.horizontalAdvance(text.left(end));
+    };
+    std::vector<DrawnLine> drawn;
+    const auto add = [&](const QString& text) {
+        const int top = int(drawn.size()) * metrics.height();
+        drawn.push_back({text, QRect(0, top, drawnWidth(text), metrics.height())});
+    };
+    for (const QStringList& pieces : pieces_) {
+        QString line;
+        for (const QString& piece : pieces) {
+            if (!line.isEmpty() && drawnWidth(line + piece) > room) {
+                add(line);
+                line.clear();
+            }
+            line += piece;
+        }
+        add(line);
+    }
+    return drawn;
 }
 
 void Form::setTabOrder(std::initializer_list<QWidget*> order)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace form {
 
@@ -34,6 +35,7 @@ struct WindowProps {
     QFont font = msSansSerif(8.25);
     Picture icon = {};
     QString accessible = {}; // the caption when empty
+    int printWidth = 0;      // twips that printed text may take from the left edge; 0: all of it
 };
 
 // One item of Print: a text is written unchanged, a number in its print form.
@@ -55,6 +57,12 @@ struct PrintItem {
 };
 
 enum class LineEnd { Break, Stay };
+
+// A line of printed text as it is drawn, with its place in the window.
+struct DrawnLine {
+    QString text;
+    QRect place;
+};
 
 // Runs one event's handler: a failure it does not trap becomes a message box naming the
 // failure, and the program goes on. While events are stopped, no handler runs.
@@ -79,7 +87,11 @@ public:
 
     void print(std::initializer_list<PrintItem> items, LineEnd end = LineEnd::Break);
     void cls();
+    // The printed text line by line, as Print wrote it; read out as the window's printed text.
     const QStringList& printedLines() const { return printed_; }
+    // The printed text as it is drawn: a line wider than the print width goes on beneath, broken
+    // where one Print ended and the next went on, never inside one.
+    std::vector<DrawnLine> drawnLines() const;
 
 protected:
     template <class F> void onClick(QAbstractButton* button, void (F::*handler)())
@@ -121,6 +133,7 @@ private:
     WindowProps props_;
     PrintSurface* surface_;
     QStringList printed_;
+    QList<QStringList> pieces_; // each printed line as the Prints that wrote it
     bool lineOpen_ = false;
     bool placed_ = false;
 };

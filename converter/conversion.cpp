@@ -59,7 +59,6 @@ char digitSymbol(int value) { return value < 10 ? char('0' + value) : char('A' +
 
 Expansion expandDigits(std::string_view text, int base)
 {
-    std::optional<std::string> value;
     // From the rightmost digit, whose weight is base^0.
     std::vector<Term> terms;
     double sum = 0.0;
@@ -68,17 +67,19 @@ Expansion expandDigits(std::string_view text, int base)
         // for the base.
         const std::optional<int> digit = digitValue(text[text.size() - 1 - i], base);
         if (!digit)
-            return {value, refused(base == 2 ? binaryDigitsOnly : base == 8 ? octalDigitsOnly : hexadecimalDigitsOnly)};
+            return {std::nullopt, refused(base == 2   ? binaryDigitsOnly
+                                          : base == 8 ? octalDigitsOnly
+                                                      : hexadecimalDigitsOnly)};
         const double weight = std::pow(double(base), double(i));
         terms.push_back({.digit = *digit, .power = int(i), .weight = weight, .value = *digit * weight});
         sum += terms.back().value;
-        value = form::numberToText(sum);
     }
     std::vector<Term> fromTheLeft(terms.rbegin(), terms.rend());
     std::string line;
     for (std::size_t i = 0; i + 1 < fromTheLeft.size(); ++i)
         line += form::printForm(fromTheLeft[i].value) + " + ";
     line += form::printForm(terms.empty() ? 0.0 : terms.front().value) + " = " + form::printForm(sum);
+    const std::optional<std::string> value = terms.empty() ? std::nullopt : std::optional(form::numberToText(sum));
     return {value, line, std::move(fromTheLeft)};
 }
 

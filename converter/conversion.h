@@ -2,8 +2,8 @@
 
 // The four conversions of the converter, apart from any window: each returns what the panel
 // shows (printed lines and the result text) and, when the input is refused, the refusal in the
-// words the pupil reads. Part of the answer is shown even beside a refusal, so each answer keeps
-// that part apart from the outcome that can be refused. The digits, the expansion and the
+// words the pupil reads. The working of a division chain is shown even beside a refusal, so an
+// answer keeps it apart from the outcome that can be refused. The digits, the expansion and the
 // division chain work in any base from 2 to 16, so that other programs can use them; the
 // panels use 2 and 8.
 
@@ -34,8 +34,8 @@ struct Term {
 
 // Digits expanded into a sum of weighted digits.
 struct Expansion {
-    // The value of the digits accepted so far, read from the right; none when no digit was
-    // taken. Shown even when a wrong digit stops the conversion.
+    // The value of the digits; none when there is no digit, and none when a wrong digit stops
+    // the conversion: a part of the number is no answer.
     std::optional<std::string> value;
     // The printed sum, most significant digit first: " 8  +  4  +  0  +  1  =  13 "; refused,
     // with nothing printed, when a character is not a digit of the base.

@@ -13,9 +13,10 @@ namespace {
 const QColor olive(64, 64, 0);
 } // namespace
 
+// The working is printed in the free column left of the panels.
 // clang-format off
 Form1::Form1()
-    : Form({.name = "Form1", .caption = "Quillet", .width = 10830, .height = 5400, .kind = WindowKind::Main, .centred = true, .font = msSansSerif(12), .icon = programIcon()})
+    : Form({.name = "Form1", .caption = "Quillet", .width = 10830, .height = 5400, .kind = WindowKind::Main, .centred = true, .font = msSansSerif(12), .icon = programIcon(), .printWidth = 3240})
 // clang-format on
 {
     const Picture compute = computePicture();
@@ -64,8 +65,9 @@ Form1::Form1()
 
     Image5 = make<Image>(this, {.name = "Image5", .place = {3720, 480, 6135, 2775}, .accessible = "Zastava", .description = "Zastava Bosne i Hercegovine: plavo polje, žuti trokut i niz bijelih zvijezda", .picture = flagPicture()});
     Image1 = make<Image>(this, {.name = "Image1", .place = {2760, 0, 495, 3615}, .accessible = "Strelica ostataka", .description = "Strelica prema gore: prepišemo ostatke odozdo prema gore", .picture = remainderArrow(), .visible = false});
-    Image3 = make<Image>(this, {.name = "Image3", .place = {1560, 4320, 12675, 495}, .accessible = "Formula binarnog broja", .description = "X(2) u X(10) = a(n) puta 2 na n−1 + ... + a(3) puta 2 na 2 + a(2) puta 2 na 1 + a(1) puta 2 na 0, a su cifre binarnog broja", .picture = formulaPicture(2), .visible = false});
-    Image4 = make<Image>(this, {.name = "Image4", .place = {1200, 4320, 13215, 495}, .accessible = "Formula oktalnog broja", .description = "X(8) u X(10) = a(n) puta 8 na n−1 + ... + a(3) puta 8 na 2 + a(2) puta 8 na 1 + a(1) puta 8 na 0, a su cifre oktalnog broja", .picture = formulaPicture(8), .visible = false});
+    // The formulas end where the status strip ends: drawn to fit their box, they are seen whole.
+    Image3 = make<Image>(this, {.name = "Image3", .place = {1560, 4320, 9190, 495}, .accessible = "Formula binarnog broja", .description = "X(2) u X(10) = a(n) puta 2 na n−1 + ... + a(3) puta 2 na 2 + a(2) puta 2 na 1 + a(1) puta 2 na 0, a su cifre binarnog broja", .picture = formulaPicture(2), .visible = false});
+    Image4 = make<Image>(this, {.name = "Image4", .place = {1200, 4320, 9550, 495}, .accessible = "Formula oktalnog broja", .description = "X(8) u X(10) = a(n) puta 8 na n−1 + ... + a(3) puta 8 na 2 + a(2) puta 8 na 1 + a(1) puta 8 na 0, a su cifre oktalnog broja", .picture = formulaPicture(8), .visible = false});
     // clang-format on
 
     // What a row does not hold: the selectors' face, the compute buttons' picture, the panels' caption.
@@ -145,6 +147,8 @@ void Form1::choosePanel(Frame* panel, Label* result, TextBox* input)
     for (Frame* other : {Frame1, Frame2, Frame3, Frame4})
         if (other != panel)
             other->hide();
+    // What the pupil types next goes into the chosen panel.
+    input->setFocus();
 }
 
 void Form1::Command1_Click()
@@ -165,15 +169,26 @@ void Form1::Command5_Click()
 bool Form1::showExpansion(const Expansion& expansion, Label* heading, Label* result)
 {
     heading->show();
+    if (!expansion.sum) {
+        // No part of an answer stays beside the refusal.
+        result->setCaption({});
+        messageBox(expansion.sum.refusal());
+        return false;
+    }
     if (expansion.value) {
         result->setCaption(QString::fromStdString(*expansion.value));
         result->show();
     }
-    if (!expansion.sum) {
-        messageBox(expansion.sum.refusal());
-        return false;
+    // Each term is printed with its " + ", so that a sum too long for the column goes on
+    // beneath after a plus.
+    const QString sum = QString::fromStdString(*expansion.sum);
+    const QString plus = QStringLiteral(" + ");
+    qsizetype from = 0;
+    for (qsizetype at = sum.indexOf(plus); at >= 0; at = sum.indexOf(plus, from)) {
+        print({sum.mid(from, at + plus.size() - from)}, LineEnd::Stay);
+        from = at + plus.size();
     }
-    print({QString::fromStdString(*expansion.sum)});
+    print({sum.mid(from)});
     return true;
 }
 
@@ -195,10 +210,13 @@ void Form1::showDivisions(const Divisions& divisions, Label* heading, Label* res
         print({QString::fromStdString(line)});
     if (divisions.inRange)
         Image1->show();
-    if (divisions.digits)
+    if (divisions.digits) {
         result->setCaption(QString::fromStdString(*divisions.digits));
-    else
+    } else {
+        // The lines stay to show where the digits ran out; no result stays beside them.
+        result->setCaption({});
         messageBox(divisions.digits.refusal());
+    }
 }
 
 void Form1::selectorPrompt(const Image* formula)

@@ -2,7 +2,7 @@
 // Input: the text as it is, expanded once in base 2 and once in base 8.
 //
 // Checked for every input: a refusal exactly when some character is not a digit of the base,
-// with the value of the digits right of the first such character from the right; otherwise the
+// with no value at all; otherwise the
 // printed terms are the weighted digits, they add up to the result, and the result written
 // back in the base gives the typed digits.
 
@@ -57,19 +57,11 @@ std::vector<double> numbersOf(std::string_view line, std::size_t& sumsSigns)
 void check(std::string_view text, int base)
 {
     const quillet::Expansion expansion = quillet::expandDigits(text, base);
-    std::size_t wrong = text.size();
-    for (std::size_t i = text.size(); i-- > 0;)
-        if (!isDigitOf(text[i], base)) {
-            wrong = i;
-            break;
-        }
     const bool exact = text.size() <= 16;
-    if (wrong < text.size()) {
+    if (!std::ranges::all_of(text, [base](char c) { return isDigitOf(c, base); })) {
         require(expansion.sum.refused());
-        const std::string_view accepted = text.substr(wrong + 1);
-        require(expansion.value.has_value() == !accepted.empty());
-        if (exact && !accepted.empty())
-            require(*expansion.value == form::numberToText(double(valueOf(accepted, base))));
+        // A refusal leaves no part of the value to show.
+        require(!expansion.value.has_value());
         return;
     }
     require(!expansion.sum.refused());

@@ -289,7 +289,7 @@ TEST_F(MainWindow, StoredValuesNoCodeCanReachAreRefusedInTheProgramsWords)
     stored.firstDigit() = 32767; // beyond any list entry: the two-digit number overflows
     click(button("Command3"));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].text, "");
+    EXPECT_EQ(dialogs.boxes[0].text, tooLarge) << "said in the body too, not cut as the title is";
     EXPECT_EQ(dialogs.boxes[0].title, tooLarge);
     EXPECT_FALSE(isShown(button("Command1")));
 }
@@ -414,7 +414,7 @@ TEST_F(MainWindow, ValuesNoCodeCanStateAreDeclinedLeavingEverything)
         pick(list("Combo6"), none);
         click(button("Command2"));
         ASSERT_EQ(dialogs.boxes.size(), 1u) << typed;
-        EXPECT_EQ(dialogs.boxes[0].text, "");
+        EXPECT_EQ(dialogs.boxes[0].text, tooLarge) << typed;
         EXPECT_EQ(dialogs.boxes[0].title, tooLarge);
         EXPECT_EQ(selected(), (std::vector<int>{smeda, crna, crna, silver})) << typed;
         EXPECT_EQ(bandColoursShown()[0], rowColour(smeda)) << typed;

@@ -4,7 +4,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QTest>
+
+#include <cmath>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +112,62 @@ TEST_F(Converter, EnterConvertsAndTheLongestResultsShowWholeAndCopy)
     }
 }
 
+// The longest working of each panel is drawn whole: inside the window, clear of every control
+// over it (the arrow stands beside the divisions on purpose), a long sum broken only after a
+// plus. It is still read out as it was printed, one sum on one line.
+TEST_F(Converter, TheLongestWorkingIsDrawnWholeLeftOfThePanels)
+{
+    struct Row {
+        const char *selector, *input, *typed, *compute;
+    };
+    for (const Row& row :
+         {Row{"Command3", "Text1", "1111111111111111", "Command1"},
+          Row{"Command7", "Text3", "7777777777777777", "Command5"}, Row{"Command4", "Text2", "99999", "Command2"},
+          Row{"Command8", "Text4", "99999", "Command6"}}) {
+        SCOPED_TRACE(row.typed);
+        convert(row.selector, row.input, row.typed, row.compute);
+        const bool sum = row.input == std::string("Text1") || row.input == std::string("Text3");
+        const std::vector<DrawnLine> drawn = window.drawnLines();
+        QString all;
+        for (const DrawnLine& line : drawn) {
+            SCOPED_TRACE(line.text.toStdString());
+            all += line.text;
+            EXPECT_TRUE(window.rect().contains(line.place));
+            for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (control->isVisible() && control->objectName() != "Image1" && control->objectName() != "printedText")
+                    EXPECT_FALSE(control->geometry().intersects(line.place)) << control->objectName().toStdString();
+            if (sum && &line != &drawn.back())
+                EXPECT_TRUE(line.text.endsWith(" + "));
+        }
+        EXPECT_EQ(all, window.printedLines().join("")) << "every digit drawn";
+        if (sum) {
+            EXPECT_GT(drawn.size(), 1u);
+            EXPECT_EQ(window.printedLines().size(), 1);
+            EXPECT_EQ(get<QWidget>("printedText")->accessibleDescription(), window.printedLines().join(""));
+        }
+    }
+}
+
+// Each formula is seen whole: its picture lies inside the window and its text ends before the
+// picture does.
+TEST_F(Converter, EachFormulaIsSeenWholeInsideTheWindow)
+{
+    for (const auto& [selector, formula] : {std::pair{"Command3", "Image3"}, std::pair{"Command7", "Image4"}}) {
+        SCOPED_TRACE(formula);
+        button(selector)->setFocus();
+        ASSERT_TRUE(shown(formula));
+        QWidget* picture = get<QWidget>(formula);
+        EXPECT_TRUE(window.rect().contains(picture->geometry()));
+        const QImage drawn = picture->grab().toImage();
+        const int edge = int(std::ceil(2 * drawn.devicePixelRatio()));
+        int inked = 0;
+        for (int x = drawn.width() - edge; x < drawn.width(); ++x)
+            for (int y = 0; y < drawn.height(); ++y)
+                inked += qAlpha(drawn.pixel(x, y)) > 128 && qGray(drawn.pixel(x, y)) < 128;
+        EXPECT_EQ(inked, 0) << "no letter at the picture's right edge";
+    }
+}
+
 TEST_F(Converter, SelectorShowsItsPanelEmptyAndLeavesTheOthersText)
 {
     struct Row {
@@ -127,7 +188,6 @@ TEST_F(Converter, SelectorShowsItsPanelEmptyAndLeavesTheOthersText)
         window.print({"trag"});
         click(row.selector);
         EXPECT_TRUE(window.printedLines().isEmpty());
-        EXPECT_TRUE(button(row.selector)->hasFocus()) << "the clicked selector keeps the focus";
         for (const Row& other : rows) {
             const bool chosen = &other == &row;
             EXPECT_EQ(shown(other.panel), chosen) << other.panel;
@@ -139,6 +199,29 @@ TEST_F(Converter, SelectorShowsItsPanelEmptyAndLeavesTheOthersText)
         click(row.selector);
         EXPECT_TRUE(shown(row.panel));
         EXPECT_EQ(box(row.input)->text(), "");
+    }
+}
+
+// What the pupil types after choosing a conversion, by mouse or by keyboard, goes into its box.
+TEST_F(Converter, ChoosingAConversionPutsTheFocusInItsBox)
+{
+    struct Row {
+        const char *selector, *input, *formula; // the formula the selector shows, none for a division
+    };
+    for (const Row& row : {Row{"Command3", "Text1", "Image3"}, Row{"Command4", "Text2", nullptr},
+                           Row{"Command7", "Text3", "Image4"}, Row{"Command8", "Text4", nullptr}}) {
+        SCOPED_TRACE(row.selector);
+        click(row.selector);
+        QTest::keyClicks(QApplication::focusWidget(), "10");
+        EXPECT_EQ(box(row.input)->text(), "10");
+        EXPECT_EQ(prompt(), "Unesite vrijednost");
+        if (row.formula)
+            EXPECT_TRUE(shown(row.formula)) << "the formula stays in view while the digits are typed";
+
+        button(row.selector)->setFocus();
+        QTest::keyClick(button(row.selector), Qt::Key_Space);
+        QTest::keyClicks(QApplication::focusWidget(), "11");
+        EXPECT_EQ(box(row.input)->text(), "11");
     }
 }
 
@@ -242,28 +325,22 @@ TEST_F(Converter, BinaryToDecimalPrintsTheSumAndHidesTheArrow)
     EXPECT_EQ(label("Label2")->size(), label("Label2")->sizeHint());
 }
 
-TEST_F(Converter, BinaryRefusesAWrongDigitWithTheDigitsRightOfItShown)
+TEST_F(Converter, BinaryRefusesAWrongDigitLeavingNoResult)
 {
     convert("Command4", "Text2", "2", "Command2");
-    struct Row {
-        const char* input;
-        const char* shownValue;
-    };
-    for (const Row& row : {Row{"1021", "1"}, Row{"x1", "1"}, Row{"1 1", "1"}}) {
-        SCOPED_TRACE(row.input);
+    for (const char* input : {"1021", "x1", "1 1", "2"}) {
+        SCOPED_TRACE(input);
+        convert("Command3", "Text1", "11", "Command1");
+        ASSERT_EQ(label("Label2")->caption(), "3");
         dialogs.boxes.clear();
-        convert("Command3", "Text1", row.input, "Command1");
+        box("Text1")->clear();
+        QTest::keyClicks(box("Text1"), input);
+        click("Command1");
         EXPECT_EQ(messages(), std::vector<QString>{binaryMessage});
         EXPECT_TRUE(window.printedLines().isEmpty());
-        EXPECT_EQ(label("Label2")->caption(), row.shownValue);
+        EXPECT_EQ(label("Label2")->caption(), "") << "neither the earlier result nor the digits right of the wrong one";
         EXPECT_FALSE(shown("Image1")) << "hidden before the digits are read";
     }
-    // A refused rightmost digit leaves the caption the label had.
-    label("Label2")->setCaption("7");
-    click("Text1");
-    QTest::keyClicks(box("Text1"), "2");
-    click("Command1");
-    EXPECT_EQ(label("Label2")->caption(), "7");
 }
 
 TEST_F(Converter, EmptyBinaryInputPrintsALoneZeroAndLeavesTheResult)
@@ -292,12 +369,14 @@ TEST_F(Converter, OctalToDecimalHidesTheArrowOnlyWhenItSucceeds)
     EXPECT_EQ(messages(), std::vector<QString>{octalMessage});
     EXPECT_TRUE(window.printedLines().isEmpty());
     EXPECT_TRUE(shown("Image1")) << "a refused digit leaves the arrow";
-    EXPECT_EQ(label("Label4")->caption(), "15") << "the refused digit was the rightmost";
+    EXPECT_EQ(label("Label4")->caption(), "") << "no earlier result beside the refusal";
 
+    box("Text3")->setText("17");
+    click("Command5");
     box("Text3")->setText("");
     click("Command5");
     EXPECT_EQ(printed(), QStringList{"·0··=··0·"});
-    EXPECT_EQ(label("Label4")->caption(), "15");
+    EXPECT_EQ(label("Label4")->caption(), "15") << "no digit leaves the result as it was";
     EXPECT_FALSE(shown("Image1"));
 }
 
@@ -317,7 +396,7 @@ TEST_F(Converter, DecimalToBinaryPrintsTheDivisionsAndShowsTheArrow)
     EXPECT_EQ(label("Label7")->caption(), "0");
 }
 
-TEST_F(Converter, DecimalRefusalsKeepThePreviousResult)
+TEST_F(Converter, DecimalRefusalsKeepTheDivisionsButNoResult)
 {
     struct Row {
         const char* guards;
@@ -359,15 +438,34 @@ TEST_F(Converter, DecimalRefusalsKeepThePreviousResult)
             label(panel.result)->setCaption("1");
             dialogs.boxes.clear();
 
-            click(panel.input);
             QTest::keyClicks(box(panel.input), row.typed);
             click(panel.compute);
             EXPECT_EQ(messages(), std::vector<QString>{rangeMessage});
             EXPECT_EQ(window.printedLines().size(), row.lines);
             EXPECT_EQ(shown("Image1"), row.arrow);
             EXPECT_TRUE(shown(panel.result));
-            EXPECT_EQ(label(panel.result)->caption(), "1");
+            EXPECT_EQ(label(panel.result)->caption(), "");
         }
+}
+
+// The number typed over a converted one and refused: the earlier digits go with it.
+TEST_F(Converter, ARefusedNumberLeavesNoEarlierResultBesideItsDivisions)
+{
+    struct Row {
+        const char *selector, *input, *compute, *result, *converted, *refused;
+    };
+    for (const Row& row : {Row{"Command4", "Text2", "Command2", "Label7", "1023", "1024"},
+                           Row{"Command8", "Text4", "Command6", "Label10", "8", "-8"}}) {
+        SCOPED_TRACE(row.refused);
+        convert(row.selector, row.input, row.converted, row.compute);
+        ASSERT_FALSE(label(row.result)->caption().isEmpty());
+        box(row.input)->selectAll();
+        QTest::keyClicks(box(row.input), row.refused);
+        click(row.compute);
+        EXPECT_EQ(messages().back(), rangeMessage);
+        EXPECT_FALSE(window.printedLines().isEmpty());
+        EXPECT_EQ(label(row.result)->caption(), "");
+    }
 }
 
 TEST_F(Converter, DecimalToOctal)
