@@ -1,9 +1,12 @@
 #include "vjezbe.h"
 
+#include "code.h"
 #include "practice.h"
 #include "snapshots.h"
 #include "testing.h"
+#include "worksheet.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace vjezbe {
@@ -114,6 +117,19 @@ void snapshots(form::SnapshotSink& sink)
     next();
     answer(task, longest.tasks[1], false);
     sink.take("Form2-longest-expansion", task);
+
+    // Paper: groups A and B of a hard series of twenty with their key; the first worksheet page
+    // and the first page of the key.
+    SeriesSettings paper = defaultSettings(4711);
+    paper.level = Level::Hard;
+    paper.length = 20;
+    WorksheetRequest request;
+    for (int group = 0; group < 2; ++group)
+        request.groups.push_back(*makeSeries(groupSettings(paper, group)));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(worksheetFileName(request));
+    if (const form::Outcome<PrintedPages> printed = writeWorksheetPdf(pdf, request))
+        sink.takePdf(QStringLiteral("worksheet"), pdf, {1, printed->keyStart});
 }
 
 } // namespace vjezbe

@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
+#include <QProcess>
 #include <QTextStream>
 #include <QWidget>
 
@@ -60,6 +62,31 @@ public:
         window.show();
         QApplication::processEvents();
         save(window.grab(), program_ + "-" + name + ".png");
+    }
+    void takePdf(const QString& name, const QString& pdf, const QList<int>& pages) override
+    {
+        if (iconsOnly_)
+            return;
+        const QString kept = folder_.filePath(program_ + "-" + name + ".pdf");
+        QFile::remove(kept);
+        if (!QFile::copy(pdf, kept)) {
+            failures_ << kept;
+            return;
+        }
+        QTextStream(stdout) << kept << '\n';
+        // Each page as poppler renders it for paper, at a screen's resolution.
+        for (int page : pages) {
+            const QString prefix = folder_.filePath(QStringLiteral("%1-%2-page%3").arg(program_, name).arg(page));
+            const int status = QProcess::execute(QStringLiteral("pdftoppm"),
+                                                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                                  QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                                                  QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                                  kept, prefix});
+            if (status != 0)
+                failures_ << prefix + ".png";
+            else
+                QTextStream(stdout) << prefix << ".png\n";
+        }
     }
     const QStringList& failures() const { return failures_; }
 

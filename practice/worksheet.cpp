@@ -1,0 +1,443 @@
+#include "worksheet.h"
+
+#include "code.h"
+#include "drawings.h"
+#include "working_layout.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+#include <functional>
+#include <memory>
+
+namespace vjezbe {
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+};
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// Lengths are given in points (1/72 inch) and drawn in the device's units.
+class Page {
+public:
+    explicit Page(QPagedPaintDevice& device)
+        : device_(device)
+        , unit_(device.logicalDpiY() / 72.0)
+    {
+    }
+    double operator()(double points) const { return points * unit_; }
+    double width() const { return device_.width(); }
+    double height() const { return device_.height(); }
+    QPaintDevice* device() const { return &device_; }
+
+    QFont font(double points, bool bold = false) const
+    {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    }
+    // The height a text takes, wrapped between words within the width.
+    double textHeight(const QFont& font, double width, const QString& text) const
+    {
+        return QFontMetricsF(font, &device_)
+            .boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text)
+            .height();
+    }
+    double textWidth(const QFont& font, const QString& text) const
+    {
+        return QFontMetricsF(font, &device_).horizontalAdvance(text);
+    }
+
+private:
+    QPagedPaintDevice& device_;
+    double unit_;
+};
+
+// A part of a page that is never split: its height, and how it paints at a place.
+struct Block {
+    double height = 0;
+    std::function<void(QPainter&, QPointF)> paint;
+};
+
+// Pages of one group's worksheet or key: the first with the full heading, the next with a short one.
+struct Section {
+    Block heading;
+    QString runningHead; // above the blocks of a continuing page
+    std::vector<Block> blocks;
+};
+
+constexpr double taskIndent = 22; // points from the margin to a task's sentence
+constexpr double gapAfterTask = 16;
+constexpr QColor ink(0, 0, 0);
+constexpr QColor grey(96, 96, 96);
+
+// A line to write on, from x, at the baseline y.
+void writingLine(QPainter& painter, const Page& page, double x, double y, double length)
+{
+    painter.setPen(QPen(grey, page(0.6)));
+    painter.drawLine(QPointF(x, y), QPointF(x + length, y));
+}
+
+QString unitText(const AnswerField& field)
+{
+    switch (field.kind) {
+    case FieldKind::Value:
+        return qt(field.unit.symbol);
+    case FieldKind::Tolerance:
+        return QStringLiteral("%");
+    default:
+        return {};
+    }
+}
+
+// The answer rows of one field: a label, a line and its unit; four labelled lines for bands.
+Block answerRows(const Page& page, const AnswerField& field)
+{
+    const QFont font = page.font(11);
+    if (field.kind == FieldKind::Bands) {
+        const double column = (page.width() - page(taskIndent)) / 4;
+        return {page(40), [&page, field, column](QPainter& painter, QPointF at) {
+                    for (std::size_t i = 0; i < field.lists.size(); ++i) {
+                        const double x = at.x() + double(i) * column;
+                        painter.setFont(page.font(9));
+                        painter.setPen(grey);
+                        painter.drawText(QPointF(x, at.y() + page(12)), qt(field.lists[i].label));
+                        writingLine(painter, page, x, at.y() + page(32), column - page(14));
+                    }
+                }};
+    }
+    // A base-2 answer may run to sixteen digits: its line is long enough to write them.
+    const double line = page(field.kind == FieldKind::Digits ? 250 : field.kind == FieldKind::Tolerance ? 70 : 130);
+    return {page(28), [&page, field, font, line](QPainter& painter, QPointF at) {
+                const double baseline = at.y() + page(20);
+                const QString label = qt(field.label);
+                painter.setFont(font);
+                painter.setPen(ink);
+                painter.drawText(QPointF(at.x(), baseline), label);
+                const double x = at.x() + std::max(page(42), page.textWidth(font, label) + page(8));
+                writingLine(painter, page, x, baseline + page(2), line);
+                painter.setPen(ink);
+                painter.drawText(QPointF(x + line + page(6), baseline), unitText(field));
+            }};
+}
+
+// The drawn resistor with each band's colour named beside it, for a copy in black and white.
+Block resistorBlock(const Page& page, const BandPicks& bands)
+{
+    return {page(56), [&page, bands](QPainter& painter, QPointF at) {
+                const QRectF picture(at.x(), at.y() + page(6), page(150), page(36));
+                drawings::resistor({bands.first, bands.second, bands.multiplierRow, bands.tolerance})
+                    .paint(painter, picture);
+                const QString names[] = {qt(colourName(bands.first)), qt(colourName(bands.second)),
+                                         qt(colourName(bands.multiplierRow)), qt(toleranceName(bands.tolerance))};
+                painter.setFont(page.font(9.5));
+                painter.setPen(ink);
+                for (int i = 0; i < 4; ++i)
+                    painter.drawText(QPointF(picture.right() + page(18) + (i / 2) * page(130),
+                                             at.y() + page(18) + (i % 2) * page(18)),
+                                     Texts::tr("%1. traka: %2").arg(i + 1).arg(names[i]));
+            }};
+}
+
+Block taskBlock(const Page& page, std::size_t number, const Task& task)
+{
+    const double width = page.width() - page(taskIndent);
+    const QFont font = page.font(11);
+    const QString sentence = qt(task.sentence);
+    std::vector<Block> parts{{page.textHeight(font, width, sentence) + page(4), {}}};
+    if (task.drawn)
+        parts.push_back(resistorBlock(page, *task.drawn));
+    for (const AnswerField& field : task.fields)
+        parts.push_back(answerRows(page, field));
+    double height = page(gapAfterTask);
+    for (const Block& part : parts)
+        height += part.height;
+    return {height, [&page, number, sentence, font, width, parts](QPainter& painter, QPointF at) {
+                painter.setFont(page.font(11, true));
+                painter.setPen(ink);
+                painter.drawText(QRectF(at.x(), at.y(), page(taskIndent), page(20)), Qt::AlignLeft | Qt::AlignTop,
+                                 QStringLiteral("%1.").arg(number));
+                painter.setFont(font);
+                painter.drawText(QRectF(at.x() + page(taskIndent), at.y(), width, parts.front().height),
+                                 Qt::TextWordWrap, sentence);
+                double y = at.y() + parts.front().height;
+                for (std::size_t i = 1; i < parts.size(); ++i) {
+                    parts[i].paint(painter, QPointF(at.x() + page(taskIndent), y));
+                    y += parts[i].height;
+                }
+            }};
+}
+
+Block keyBlock(const Page& page, std::size_t number, const Task& task)
+{
+    const double width = page.width() - page(taskIndent);
+    const QString sentence = qt(task.sentence);
+    const QString answer = Texts::tr("Odgovor: %1").arg(qt(task.rightAnswer));
+    const QFont sentenceFont = page.font(9);
+    const QFont answerFont = page.font(10.5, true);
+    const double sentenceHeight = page.textHeight(sentenceFont, width, sentence) + page(2);
+    const double answerHeight = page.textHeight(answerFont, width, answer) + page(2);
+    // The working in the task window's own typesetting, at a size that reads on paper.
+    const auto working = std::make_shared<WorkingLayout>(task.working, page.font(10), width, 0, page.device());
+    const double height = sentenceHeight + answerHeight + working->height() + page(gapAfterTask);
+    return {height, [&page, number, sentence, answer, sentenceFont, answerFont, sentenceHeight, answerHeight, width,
+                     working](QPainter& painter, QPointF at) {
+                painter.setPen(ink);
+                painter.setFont(page.font(10.5, true));
+                painter.drawText(QRectF(at.x(), at.y(), page(taskIndent), page(20)), Qt::AlignLeft | Qt::AlignTop,
+                                 QStringLiteral("%1.").arg(number));
+                const double x = at.x() + page(taskIndent);
+                painter.setPen(grey);
+                painter.setFont(sentenceFont);
+                painter.drawText(QRectF(x, at.y(), width, sentenceHeight), Qt::TextWordWrap, sentence);
+                painter.setPen(ink);
+                painter.setFont(answerFont);
+                painter.drawText(QRectF(x, at.y() + sentenceHeight, width, answerHeight), Qt::TextWordWrap, answer);
+                working->paint(painter, QPointF(x, at.y() + sentenceHeight + answerHeight), ink);
+            }};
+}
+
+QString settingsLine(const SeriesSettings& settings)
+{
+    return Texts::tr("Nivo: %1 · %2 zadataka")
+        .arg(qt(levelNames[std::size_t(settings.level)]))
+        .arg(settings.length);
+}
+
+QString topicsLine(const SeriesSettings& settings)
+{
+    QStringList topics;
+    for (int topic = 0; topic < topicCount; ++topic)
+        if (settings.topics[std::size_t(topic)])
+            topics << qt(topicNames[std::size_t(topic)]);
+    return Texts::tr("Teme: %1").arg(topics.join(QStringLiteral(", ")));
+}
+
+Block worksheetHeading(const Page& page, const QString& group, const SeriesSettings& settings)
+{
+    const QString code = qt(seriesCode(settings));
+    const QString topics = topicsLine(settings);
+    const double topicsHeight = page.textHeight(page.font(9), page.width(), topics);
+    return {page(96) + topicsHeight, [&page, group, code, settings, topics, topicsHeight](QPainter& painter, QPointF at) {
+                const double right = at.x() + page.width();
+                painter.setPen(ink);
+                painter.setFont(page.font(15, true));
+                painter.drawText(QPointF(at.x(), at.y() + page(16)), Texts::tr("Vježbe – radni list"));
+                painter.drawText(QRectF(at.x(), at.y(), page.width(), page(20)), Qt::AlignRight | Qt::AlignTop,
+                                 Texts::tr("Grupa %1").arg(group));
+                painter.setFont(page.font(10));
+                painter.drawText(QPointF(at.x(), at.y() + page(34)), settingsLine(settings));
+                painter.setFont(page.font(10, true));
+                painter.drawText(QRectF(at.x(), at.y() + page(24), page.width(), page(14)),
+                                 Qt::AlignRight | Qt::AlignTop, Texts::tr("Kod serije: %1").arg(code));
+                painter.setFont(page.font(9));
+                painter.setPen(grey);
+                painter.drawText(QRectF(at.x(), at.y() + page(40), page.width(), topicsHeight), Qt::TextWordWrap,
+                                 topics);
+                // Lines for the pupil to fill in.
+                const double baseline = at.y() + page(40) + topicsHeight + page(30);
+                const QFont font = page.font(10.5);
+                double x = at.x();
+                const std::pair<QString, double> fields[] = {{Texts::tr("Ime i prezime:"), 170},
+                                                             {Texts::tr("Razred:"), 60},
+                                                             {Texts::tr("Datum:"), 0}};
+                for (const auto& [label, length] : fields) {
+                    painter.setFont(font);
+                    painter.setPen(ink);
+                    painter.drawText(QPointF(x, baseline), label);
+                    x += page.textWidth(font, label) + page(6);
+                    const double line = length > 0 ? page(length) : right - x;
+                    writingLine(painter, page, x, baseline + page(2), line);
+                    x += line + page(16);
+                }
+                painter.setPen(QPen(ink, page(0.8)));
+                painter.drawLine(QPointF(at.x(), baseline + page(16)), QPointF(right, baseline + page(16)));
+            }};
+}
+
+Block keyHeading(const Page& page, const QString& group, const SeriesSettings& settings)
+{
+    const QString code = qt(seriesCode(settings));
+    return {page(50), [&page, group, code, settings](QPainter& painter, QPointF at) {
+                painter.setPen(ink);
+                painter.setFont(page.font(15, true));
+                painter.drawText(QPointF(at.x(), at.y() + page(16)), Texts::tr("Rješenja – grupa %1").arg(group));
+                painter.setFont(page.font(10, true));
+                painter.drawText(QRectF(at.x(), at.y(), page.width(), page(20)), Qt::AlignRight | Qt::AlignTop,
+                                 Texts::tr("Kod serije: %1").arg(code));
+                painter.setFont(page.font(10));
+                painter.drawText(QPointF(at.x(), at.y() + page(34)), settingsLine(settings));
+                painter.setPen(QPen(ink, page(0.8)));
+                painter.drawLine(QPointF(at.x(), at.y() + page(42)), QPointF(at.x() + page.width(), at.y() + page(42)));
+            }};
+}
+
+std::vector<Section> sections(const Page& page, const WorksheetRequest& request)
+{
+    std::vector<Section> all;
+    for (std::size_t g = 0; g < request.groups.size(); ++g) {
+        const Series& series = request.groups[g];
+        const QString code = qt(seriesCode(series.settings));
+        Section sheet{worksheetHeading(page, groupLetter(g), series.settings),
+                      Texts::tr("Grupa %1 · kod %2").arg(groupLetter(g), code),
+                      {}};
+        for (std::size_t i = 0; i < series.tasks.size(); ++i)
+            sheet.blocks.push_back(taskBlock(page, i + 1, series.tasks[i]));
+        all.push_back(std::move(sheet));
+    }
+    if (request.withKey)
+        for (std::size_t g = 0; g < request.groups.size(); ++g) {
+            const Series& series = request.groups[g];
+            const QString code = qt(seriesCode(series.settings));
+            Section key{keyHeading(page, groupLetter(g), series.settings),
+                        Texts::tr("Rješenja – grupa %1 · kod %2").arg(groupLetter(g), code),
+                        {}};
+            for (std::size_t i = 0; i < series.tasks.size(); ++i)
+                key.blocks.push_back(keyBlock(page, i + 1, series.tasks[i]));
+            all.push_back(std::move(key));
+        }
+    return all;
+}
+
+} // namespace
+
+QString groupLetter(std::size_t group) { return QString(QChar(u'A' + char16_t(group))); }
+
+QPageSize defaultPageSize()
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    const QPageSize size = printer.isNull() ? QPageSize() : printer.defaultPageSize();
+    return size.isValid() ? size : QPageSize(QPageSize::A4);
+}
+
+std::optional<PrintedPages> paintWorksheets(QPagedPaintDevice& device, const WorksheetRequest& request)
+{
+    const Page page(device);
+    const std::vector<Section> all = sections(page, request);
+    const double runningHeight = page(24);
+    const double footerHeight = page(20);
+    const double bottom = page.height() - footerHeight;
+
+    // Pages first, so that each can say which of how many it is; a block too tall for any page
+    // (never with the tasks' sizes) still gets one of its own.
+    struct Placed {
+        const Block* block;
+        double y;
+    };
+    std::vector<std::vector<std::vector<Placed>>> pages(all.size());
+    for (std::size_t s = 0; s < all.size(); ++s) {
+        pages[s].emplace_back();
+        double y = all[s].heading.height;
+        for (const Block& block : all[s].blocks) {
+            if (y + block.height > bottom && !pages[s].back().empty()) {
+                pages[s].emplace_back();
+                y = runningHeight;
+            }
+            pages[s].back().push_back({&block, y});
+            y += block.height;
+        }
+    }
+
+    PrintedPages printed;
+    for (std::size_t s = 0; s < all.size(); ++s) {
+        if (request.withKey && s == request.groups.size())
+            printed.keyStart = printed.count + 1;
+        printed.count += int(pages[s].size());
+    }
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        return std::nullopt;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    bool first = true;
+    for (std::size_t s = 0; s < all.size(); ++s)
+        for (std::size_t p = 0; p < pages[s].size(); ++p) {
+            if (!first && !device.newPage())
+                return std::nullopt;
+            first = false;
+            if (p == 0) {
+                all[s].heading.paint(painter, {0, 0});
+            } else {
+                painter.setPen(grey);
+                painter.setFont(page.font(9));
+                painter.drawText(QPointF(0, page(10)), all[s].runningHead);
+            }
+            for (const Placed& placed : pages[s][p])
+                placed.block->paint(painter, {0, placed.y});
+            painter.setPen(grey);
+            painter.setFont(page.font(9));
+            painter.drawText(QRectF(0, page.height() - page(12), page.width(), page(12)), Qt::AlignRight,
+                             Texts::tr("Strana %1 od %2").arg(p + 1).arg(pages[s].size()));
+        }
+    if (!painter.end())
+        return std::nullopt;
+    return printed;
+}
+
+form::Outcome<PrintedPages> writeWorksheetPdf(const QString& path, const WorksheetRequest& request)
+{
+    const auto refusal = [&](const QString& reason) {
+        return form::Refusal{Texts::tr("Datoteka %1 nije sačuvana: %2")
+                                 .arg(QFileInfo(path).absoluteFilePath(), reason)
+                                 .toStdString(),
+                             Texts::tr("Vježbe").toStdString()};
+    };
+    QSaveFile file(path);
+    const auto reason = [&file] {
+        switch (file.error()) {
+        case QFileDevice::PermissionsError:
+            return Texts::tr("nije dozvoljeno pisati u tu fasciklu (%1).").arg(file.errorString());
+        case QFileDevice::OpenError:
+            return Texts::tr("ne može se otvoriti za pisanje: fascikla ne postoji ili u nju nije dozvoljeno pisati "
+                             "(%1).")
+                .arg(file.errorString());
+        case QFileDevice::WriteError:
+        case QFileDevice::ResourceError:
+            return Texts::tr("pisanje nije uspjelo, disk je možda pun (%1).").arg(file.errorString());
+        default:
+            return Texts::tr("pisanje nije uspjelo (%1).").arg(file.errorString());
+        }
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return refusal(reason());
+    std::optional<PrintedPages> painted;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setPageSize(defaultPageSize());
+        writer.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
+        writer.setTitle(QFileInfo(path).completeBaseName());
+        writer.setCreator(Texts::tr("Vježbe"));
+        painted = paintWorksheets(writer, request);
+    }
+    if (!painted || file.error() != QFileDevice::NoError) {
+        const QString why = painted ? reason() : Texts::tr("stranice se nisu mogle iscrtati.");
+        file.cancelWriting();
+        return refusal(why);
+    }
+    if (!file.commit())
+        return refusal(reason());
+    return *painted;
+}
+
+QString worksheetFileName(const WorksheetRequest& request)
+{
+    QStringList parts{QStringLiteral("Vjezbe")};
+    if (!request.groups.empty())
+        parts << qt(seriesCode(request.groups.front().settings));
+    for (std::size_t g = 0; g < request.groups.size(); ++g)
+        parts << groupLetter(g);
+    return parts.join(u'-') + QStringLiteral(".pdf");
+}
+
+} // namespace vjezbe
