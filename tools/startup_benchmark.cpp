@@ -147,7 +147,7 @@ std::map<std::string, double> readRecords(const std::filesystem::path& file)
     return records;
 }
 
-// Every program's count, each over the bare window's, or the name of one that gave no count.
+// Each program's count over the bare window's, the first of the windows counted.
 struct Ratios {
     std::vector<std::string> names;
     std::vector<double> ratios;
