@@ -26,9 +26,6 @@ struct Picture {
 // A picture drawn in its own pixel coordinates, scaled to whatever rectangle it is given.
 Picture drawnPicture(QSizeF size, std::function<void(QPainter&)> draw);
 
-// A picture from SVG text held in the program; its natural size is the SVG's.
-Picture svgPictureFromData(const QByteArray& svg);
-
 // Text in pictures. Each face is set up once, at one reference size, and scaled to the size asked
 // for: every further pixel size would cost a font engine of its own (a font match and a face)
 // when the window first paints.

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -528,25 +527,6 @@ TEST(PictureText, DrawnAtTheSizeAndPlaceAskedFor)
     EXPECT_NEAR(outline.left(), h60.left(), 1.5);
     EXPECT_NEAR(outline.bottom(), h60.bottom() + 1, 1.5);
     EXPECT_NEAR(outline.height(), h60.height(), 2);
-}
-
-// An SVG picture is parsed only when drawn, but its natural size is known at once: it must be the
-// size the SVG renderer gives it, however the SVG states it.
-TEST(SvgPicture, NaturalSizeIsTheRenderersWhateverTheSvgStates)
-{
-    const char* stated[] = {
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="52" height="44" viewBox="0 0 26 22"/>)",
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20mm" height="1in"/>)",
-        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 72 30"/>)",
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10.5" height="7.25"/>)",
-    };
-    for (const char* svg : stated) {
-        const Picture picture = svgPictureFromData(svg);
-        EXPECT_EQ(picture.size, QSizeF(QSvgRenderer(QByteArray(svg)).defaultSize())) << svg;
-        QImage image(8, 8, QImage::Format_ARGB32);
-        QPainter painter(&image);
-        picture.paint(painter, QRectF(0, 0, 8, 8)); // parsed now, and drawn without a fault
-    }
 }
 
 TEST(FrameCaption, DrawnInItsOwnColourWhateverTheStyle)
