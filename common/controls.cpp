@@ -268,8 +268,16 @@ void TextBox::fitText()
 
 // ---------------------------------------------------------------------------------------------
 ComboBox::ComboBox(QWidget* parent)
+    : ComboBox(parent, true)
+{
+}
+
+ComboBox::ComboBox(QWidget* parent, bool typed)
     : QComboBox(parent)
 {
+    connect(this, &QComboBox::activated, this, &ComboBox::clicked);
+    if (!typed)
+        return;
     // The text field comes ready-made with a completer of its own, an empty one: left to itself,
     // the list builds a completer on its entries (and its popup) at once, only to have it dropped.
     auto* field = new QLineEdit(this);
@@ -277,7 +285,6 @@ ComboBox::ComboBox(QWidget* parent)
     setLineEdit(field);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    connect(this, &QComboBox::activated, this, &ComboBox::clicked);
     // Typing into the text field leaves no entry selected.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (currentIndex() < 0)
@@ -288,6 +295,22 @@ ComboBox::ComboBox(QWidget* parent)
         lineEdit()->setText(text);
         lineEdit()->setCursorPosition(cursor);
     });
+    // Connected here, before any window connects its own handler to Enter.
+    connect(lineEdit(), &QLineEdit::returnPressed, this, &ComboBox::pickTyped);
+    connect(lineEdit(), &QLineEdit::editingFinished, this, &ComboBox::pickTyped);
+}
+
+void ComboBox::pickTyped()
+{
+    const QString typed = lineEdit()->text().trimmed();
+    if (!picksTyped_ || typed.isEmpty() || currentIndex() >= 0)
+        return;
+    // A fixed string without the case-sensitive flag: compared in any case, č and Č alike.
+    const int index = findText(typed, Qt::MatchFixedString);
+    if (index < 0)
+        return;
+    setCurrentIndex(index);
+    Q_EMIT clicked();
 }
 
 void ComboBox::addEntry(const QString& text)

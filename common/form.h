@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QScrollArea;
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -31,6 +33,7 @@ struct WindowProps {
     bool fixedSize = false;
     std::optional<QPoint> place = {}; // client area's top-left on the screen, twips
     bool centred = false;             // otherwise the window system places it
+    bool fitsScreen = false;          // on a screen too small for it, it takes the screen and its content scrolls
     QFont font = msSansSerif(8.25);
     Picture icon = {};
     QString accessible = {}; // the caption when empty
@@ -117,9 +120,11 @@ protected:
 private:
     void watchFocus(QWidget* control, std::function<void()> gotFocus);
     void watchEscape(std::function<void()> escaped);
+    QSize scrollWithin(const QSize& room);
 
     WindowProps props_;
     PrintSurface* surface_;
+    QScrollArea* scroller_ = nullptr; // holds the controls while the window is smaller than they need
     QStringList printed_;
     bool lineOpen_ = false;
     bool placed_ = false;
