@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 
@@ -234,6 +235,14 @@ QSize Form::scrollWithin(const QSize& room)
         resize(size);
     scroller_->setGeometry(rect());
     return size;
+}
+
+void Form::showTop()
+{
+    if (!scroller_)
+        return;
+    scroller_->horizontalScrollBar()->setValue(0);
+    scroller_->verticalScrollBar()->setValue(0);
 }
 
 void Form::print(std::initializer_list<PrintItem> items, LineEnd end)

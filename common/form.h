@@ -80,6 +80,10 @@ public:
     // Places the window as its definition says, before it is first shown.
     void placeOnce();
 
+    // Where the content scrolls (the window is larger than the screen), its top-left comes into
+    // sight, as a new page of the window begins.
+    void showTop();
+
     void print(std::initializer_list<PrintItem> items, LineEnd end = LineEnd::Break);
     void cls();
     const QStringList& printedLines() const { return printed_; }

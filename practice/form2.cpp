@@ -184,6 +184,8 @@ void Form2::showTask()
     Verdict->setCaption({});
     Working->hide();
     Working->setLines({});
+    // The header and the sentence in sight, on a screen too small for the whole window too.
+    showTop();
     if (!fieldRows_.empty() && !fieldRows_.front().empty())
         fieldRows_.front().front().input->setFocus();
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -569,8 +570,8 @@ TEST_F(PracticeWindows, SixteenDigitsFitEveryAnswerBox)
 TEST_F(PracticeWindows, TaskWindowFitsTheScreen)
 {
     Form2& window = program.window<Form2>();
-    const Task task = makeTask(ConversionGiven{2, false, 65535});
-    window.begin(Practice(Series{defaultSettings(1), {task}}));
+    const Task first = makeTask(ConversionGiven{2, false, 65535});
+    window.begin(Practice(Series{defaultSettings(1), {first, makeTask(ConversionGiven{2, true, 65535})}}));
     ASSERT_TRUE(form::testing::showActive(window));
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(window.frameGeometry())) << "the window inside the screen";
@@ -582,18 +583,27 @@ TEST_F(PracticeWindows, TaskWindowFitsTheScreen)
         QWidget* control = window.findChild<QWidget*>(name);
         return sight.contains(QRect(control->mapTo(&window, QPoint()), control->size()));
     };
-    for (const char* header : {"SeriesNumber", "Progress", "Score", "Task"})
-        EXPECT_TRUE(inSight(header)) << header << " at the start";
-    EXPECT_TRUE(inSight("Answer"));
-    answer(window, task, Way::Wrong);
+    const auto headerInSight = [&] {
+        for (const char* header : {"SeriesNumber", "Progress", "Score", "Task", "Answer"})
+            EXPECT_TRUE(inSight(header)) << header;
+    };
+    headerInSight();
+    answer(window, first, Way::Wrong);
     EXPECT_TRUE(inSight("Next")) << "the focus is in sight";
     for (const char* part : {"Verdict", "Working"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), part);
         EXPECT_TRUE(inSight(part)) << part << " reached with Tab";
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(inSight("Task")) << "and back up to the sentence";
+    SCOPED_TRACE("the next task from its top");
+    // Dalje pressed from the keyboard with the end of the working scrolled into sight.
+    Button* next = find<Button>(window, "Next");
+    next->setFocus();
+    if (scroller)
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    QTest::keyClick(next, Qt::Key_Return);
+    EXPECT_EQ(label(window, "Progress")->text(), "Zadatak 2 od 2");
+    headerInSight();
 }
 
 // The keyboard goes from the boxes to Provjeri; after the verdict from Dalje to the verdict and
