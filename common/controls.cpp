@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
@@ -302,15 +303,18 @@ ComboBox::ComboBox(QWidget* parent, bool typed)
 
 void ComboBox::pickTyped()
 {
-    const QString typed = lineEdit()->text().trimmed();
+    // Compared in any case (č and Č alike) and without blanks: "5%" is the entry "5 %".
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
+    const auto key = [](QString text) { return text.remove(blanks).toCaseFolded(); };
+    const QString typed = key(lineEdit()->text());
     if (!picksTyped_ || typed.isEmpty() || currentIndex() >= 0)
         return;
-    // A fixed string without the case-sensitive flag: compared in any case, č and Č alike.
-    const int index = findText(typed, Qt::MatchFixedString);
-    if (index < 0)
-        return;
-    setCurrentIndex(index);
-    Q_EMIT clicked();
+    for (int index = 0; index < count(); ++index)
+        if (key(itemText(index)) == typed) {
+            setCurrentIndex(index);
+            Q_EMIT clicked();
+            return;
+        }
 }
 
 void ComboBox::addEntry(const QString& text)

@@ -123,8 +123,9 @@ public:
                                         // the first entry of an empty list)
     int listIndex() const { return currentIndex(); }
     void setListIndex(int index); // -1 for none; outside the list: IndexOutOfRange
-    // An entry's text typed into the field, in any case, is picked as a click picks it, on Enter
-    // (before the window's own Enter handler runs) or when the focus leaves the list.
+    // An entry's text typed into the field, in any case and with or without its blanks, is picked
+    // as a click picks it, on Enter (before the window's own Enter handler runs) or when the focus
+    // leaves the list.
     void setPicksTyped(bool picks) { picksTyped_ = picks; }
 
 Q_SIGNALS:

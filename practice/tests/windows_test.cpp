@@ -533,7 +533,7 @@ TEST_F(PracticeWindows, TypedToleranceIsPicked)
     typeText(find<TextBox>(window, "Answer"), qt(task.fields[0].rightText));
     ComboBox* tolerance = find<ComboBox>(window, "Tolerance");
     tolerance->setFocus();
-    typeText(tolerance->lineEdit(), qt(task.fields[1].rightText));
+    typeText(tolerance->lineEdit(), qt(task.fields[1].rightText).remove(u' ')); // "10%" for "10 %"
     QTest::keyClick(tolerance->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(tolerance->listIndex(), 1);
     EXPECT_EQ(label(window, "Verdict")->text(), "Tačno!");
