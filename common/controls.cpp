@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
@@ -268,8 +269,16 @@ void TextBox::fitText()
 
 // ---------------------------------------------------------------------------------------------
 ComboBox::ComboBox(QWidget* parent)
+    : ComboBox(parent, true)
+{
+}
+
+ComboBox::ComboBox(QWidget* parent, bool typed)
     : QComboBox(parent)
 {
+    connect(this, &QComboBox::activated, this, &ComboBox::clicked);
+    if (!typed)
+        return;
     // The text field comes ready-made with a completer of its own, an empty one: left to itself,
     // the list builds a completer on its entries (and its popup) at once, only to have it dropped.
     auto* field = new QLineEdit(this);
@@ -277,7 +286,6 @@ ComboBox::ComboBox(QWidget* parent)
     setLineEdit(field);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    connect(this, &QComboBox::activated, this, &ComboBox::clicked);
     // Typing into the text field leaves no entry selected.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (currentIndex() < 0)
@@ -288,6 +296,25 @@ ComboBox::ComboBox(QWidget* parent)
         lineEdit()->setText(text);
         lineEdit()->setCursorPosition(cursor);
     });
+    // Connected here, before any window connects its own handler to Enter.
+    connect(lineEdit(), &QLineEdit::returnPressed, this, &ComboBox::pickTyped);
+    connect(lineEdit(), &QLineEdit::editingFinished, this, &ComboBox::pickTyped);
+}
+
+void ComboBox::pickTyped()
+{
+    // Compared in any case (č and Č alike) and without blanks: "5%" is the entry "5 %".
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
+    const auto key = [](QString text) { return text.remove(blanks).toCaseFolded(); };
+    const QString typed = key(lineEdit()->text());
+    if (!picksTyped_ || typed.isEmpty() || currentIndex() >= 0)
+        return;
+    for (int index = 0; index < count(); ++index)
+        if (key(itemText(index)) == typed) {
+            setCurrentIndex(index);
+            Q_EMIT clicked();
+            return;
+        }
 }
 
 void ComboBox::addEntry(const QString& text)

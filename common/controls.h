@@ -38,6 +38,7 @@ struct Props {
     int typingLimit = 0;          // of a text box; zero is no limit
     bool shrinksToFit = false;    // a label's or text box's text that does not fit is drawn smaller
     bool selectable = false;      // a label whose text (a result) can be selected and copied
+    bool picksTyped = false;      // a list whose entry, typed in any case, is picked as a click picks it
     Picture picture = {};         // of a picture panel or an image
     QString tip = {};
     bool visible = true;
@@ -122,12 +123,33 @@ public:
                                         // the first entry of an empty list)
     int listIndex() const { return currentIndex(); }
     void setListIndex(int index); // -1 for none; outside the list: IndexOutOfRange
+    // An entry's text typed into the field, in any case and with or without its blanks, is picked
+    // as a click picks it, on Enter (before the window's own Enter handler runs) or when the focus
+    // leaves the list.
+    void setPicksTyped(bool picks) { picksTyped_ = picks; }
 
 Q_SIGNALS:
     void clicked();
 
 protected:
+    ComboBox(QWidget* parent, bool typed);
     void changeEvent(QEvent* event) override;
+
+private:
+    void pickTyped();
+
+    bool picksTyped_ = false;
+};
+
+// A drop-down list to choose from, with no text field to type into: it always shows an entry
+// or nothing.
+class ChoiceList : public ComboBox {
+    Q_OBJECT
+public:
+    explicit ChoiceList(QWidget* parent = nullptr)
+        : ComboBox(parent, false)
+    {
+    }
 };
 
 class Label : public QLabel {
@@ -157,13 +179,17 @@ private:
     std::optional<QFont> ownFont_; // while it shrinks to fit
 };
 
-// A check box with its caption beside it. Its Click event comes when the user ticks or clears it.
+// A check box with its caption beside it. Its Click event comes when the user ticks or clears it;
+// a click anywhere in its box does, beside the caption too, as on a classic check box.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBox(QWidget* parent = nullptr);
     void setCaption(const QString& caption) { setText(caption); }
     QString caption() const { return text(); }
+
+protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
 };
 
 // A text of many lines that the user reads, selects and copies but does not change; it scrolls
@@ -278,6 +304,9 @@ template <class Control> Control* make(QWidget* parent, const Props& props)
     if constexpr (requires { control->setSelectable(true); })
         if (props.selectable)
             control->setSelectable(true);
+    if constexpr (requires { control->setPicksTyped(true); })
+        if (props.picksTyped)
+            control->setPicksTyped(true);
     if constexpr (requires { control->setPicture(props.picture); })
         if (!props.picture.isNull())
             control->setPicture(props.picture);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace form {
 namespace {
@@ -28,6 +29,19 @@ public:
         box.setCancelButtonText(QStringLiteral("Odustani"));
         return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
+
+    bool question(const QString& text, const QString& title) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+        box.setAccessibleName(title);
+        box.setAccessibleDescription(text);
+        const QAbstractButton* yes = box.addButton(QStringLiteral("Da"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
+    }
 };
 
 RealDialogs realDialogs;
@@ -51,6 +65,8 @@ void messageBox(const Refusal& refusal)
 {
     dialogs().message(QString::fromStdString(refusal.message), QString::fromStdString(refusal.title));
 }
+
+bool questionBox(const QString& text, const QString& title) { return dialogs().question(text, title); }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {

@@ -15,6 +15,9 @@ public:
     virtual void message(const QString& text, const QString& title) = 0;
     // Modal single-line prompt; the typed text, or the empty text on Cancel.
     virtual QString prompt(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // Modal question with the buttons Da and Ne, no icon; true for Da. Enter, Escape and the
+    // close box answer Ne, the answer that changes nothing.
+    virtual bool question(const QString& text, const QString& title) = 0;
 };
 
 // The service in use: real dialogs, unless a test has put its own in place.
@@ -36,6 +39,7 @@ private:
 void messageBox(const QString& text, const QString& title);
 // A computation's refusal, in its own words and under its own title.
 void messageBox(const Refusal& refusal);
+bool questionBox(const QString& text, const QString& title);
 QString inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 
 } // namespace form

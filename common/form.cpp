@@ -9,7 +9,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -174,16 +177,71 @@ void Form::placeOnce()
     if (placed_)
         return;
     placed_ = true;
-    const QSize size = pixelSize(props_.width, props_.height);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QRect room = screen ? screen->availableGeometry() : QRect();
+    QSize size = pixelSize(props_.width, props_.height);
+    if (props_.fitsScreen && screen) {
+        // The frame is not there before the window is shown: room for a usual one is kept free.
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        room.adjust(border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), -border, -border);
+        size = scrollWithin(room.size());
+    }
     if (props_.place) {
         setGeometry(QRect(pixels(props_.place->x(), props_.place->y()), size));
-    } else if (props_.centred) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect centred(QPoint(), size);
-            centred.moveCenter(screen->availableGeometry().center());
-            setGeometry(centred);
-        }
+    } else if (props_.centred && screen) {
+        QRect centred(QPoint(), size);
+        centred.moveCenter(room.center());
+        setGeometry(centred);
     }
+}
+
+// Where the room is smaller than the window, the controls move into a scrolling area that fills
+// the window, and the window takes the room; its size, either way.
+QSize Form::scrollWithin(const QSize& room)
+{
+    const QSize content = pixelSize(props_.width, props_.height);
+    if (content.width() <= room.width() && content.height() <= room.height())
+        return content;
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    auto* inside = new QWidget;
+    inside->setObjectName(QStringLiteral("content"));
+    inside->resize(content);
+    scroller_->setWidget(inside);
+    // Moved within the same window, before it is shown: each keeps its place, visibility and
+    // place in the keyboard order. Only the control to take the focus is forgotten on the way.
+    QWidget* focused = focusWidget();
+    const QObjectList controls = children();
+    for (QObject* child : controls)
+        if (auto* control = qobject_cast<QWidget*>(child); control && control != scroller_ && !control->isWindow())
+            control->setParent(inside);
+    surface_->setGeometry(inside->rect());
+    if (focused)
+        focused->setFocus();
+    // The control that takes the focus comes into sight, by Tab or by the program alike.
+    connect(qApp, &QApplication::focusChanged, scroller_, [this](QWidget*, QWidget* now) {
+        if (now && scroller_->widget()->isAncestorOf(now))
+            scroller_->ensureWidgetVisible(now);
+    });
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize size(std::min(room.width(), content.width() + (content.height() > room.height() ? bar : 0)),
+                     std::min(room.height(), content.height() + (content.width() > room.width() ? bar : 0)));
+    if (props_.fixedSize)
+        setFixedSize(size);
+    else
+        resize(size);
+    scroller_->setGeometry(rect());
+    return size;
+}
+
+void Form::showTop()
+{
+    if (!scroller_)
+        return;
+    scroller_->horizontalScrollBar()->setValue(0);
+    scroller_->verticalScrollBar()->setValue(0);
 }
 
 void Form::print(std::initializer_list<PrintItem> items, LineEnd end)
@@ -253,7 +311,10 @@ void Form::setTabOrder(std::initializer_list<QWidget*> order)
 void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    surface_->setGeometry(rect());
+    if (scroller_)
+        scroller_->setGeometry(rect());
+    else
+        surface_->setGeometry(rect());
 }
 
 bool Form::focusNextPrevChild(bool next)

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QScrollArea;
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -32,6 +34,7 @@ struct WindowProps {
     bool fixedSize = false;
     std::optional<QPoint> place = {}; // client area's top-left on the screen, twips
     bool centred = false;             // otherwise the window system places it
+    bool fitsScreen = false;          // on a screen too small for it, it takes the screen and its content scrolls
     QFont font = msSansSerif(8.25);
     Picture icon = {};
     QString accessible = {}; // the caption when empty
@@ -85,6 +88,10 @@ public:
     // Places the window as its definition says, before it is first shown.
     void placeOnce();
 
+    // Where the content scrolls (the window is larger than the screen), its top-left comes into
+    // sight, as a new page of the window begins.
+    void showTop();
+
     void print(std::initializer_list<PrintItem> items, LineEnd end = LineEnd::Break);
     void cls();
     // The printed text line by line, as Print wrote it; read out as the window's printed text.
@@ -129,9 +136,11 @@ protected:
 private:
     void watchFocus(QWidget* control, std::function<void()> gotFocus);
     void watchEscape(std::function<void()> escaped);
+    QSize scrollWithin(const QSize& room);
 
     WindowProps props_;
     PrintSurface* surface_;
+    QScrollArea* scroller_ = nullptr; // holds the controls while the window is smaller than they need
     QStringList printed_;
     QList<QStringList> pieces_; // each printed line as the Prints that wrote it
     bool lineOpen_ = false;

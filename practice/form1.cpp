@@ -36,9 +36,9 @@ Form1::Form1()
     Topic[5] = make<CheckBox>(Topics, {.name = "Topic6", .place = {180, 2310, 3660, 345}, .text = topicCaption(5)});
     Topic[6] = make<CheckBox>(Topics, {.name = "Topic7", .place = {180, 2700, 3660, 345}, .text = topicCaption(6)});
     LevelLabel = make<Label>(this, {.name = "LevelLabel", .place = {4440, 1200, 2520, 270}, .text = "Nivo:"});
-    Level = make<ComboBox>(this, {.name = "Level", .place = {4440, 1470, 2520, 360}, .accessible = "Nivo"});
+    Level = make<ChoiceList>(this, {.name = "Level", .place = {4440, 1470, 2520, 360}, .accessible = "Nivo"});
     LengthLabel = make<Label>(this, {.name = "LengthLabel", .place = {4440, 1980, 2520, 270}, .text = "Broj zadataka:"});
-    Length = make<ComboBox>(this, {.name = "Length", .place = {4440, 2250, 2520, 360}, .accessible = "Broj zadataka u seriji"});
+    Length = make<ChoiceList>(this, {.name = "Length", .place = {4440, 2250, 2520, 360}, .accessible = "Broj zadataka u seriji"});
     SeriesLabel = make<Label>(this, {.name = "SeriesLabel", .place = {4440, 2760, 2520, 270}, .text = "Broj serije:"});
     Series = make<TextBox>(this, {.name = "Series", .place = {4440, 3030, 2520, 360}, .accessible = "Broj serije", .description = "Prazno: nova serija. Isti broj daje svima iste zadatke.", .typingLimit = 12});
     SeriesNote = make<Label>(this, {.name = "SeriesNote", .place = {4440, 3420, 2520, 300}, .text = "Prazno: nova serija."});
@@ -72,7 +72,7 @@ void Form1::Start_Click()
     SeriesSettings settings;
     for (std::size_t topic = 0; topic < Topic.size(); ++topic)
         settings.topics[topic] = Topic[topic]->isChecked();
-    // A list left without a pick (its text typed over) is a level or length the series refuses.
+    // A list without a pick (the program may leave one so) is a level or length the series refuses.
     settings.level = vjezbe::Level(Level->listIndex());
     const int length = Length->listIndex();
     settings.length = length >= 0 ? seriesLengths[std::size_t(length)] : 0;

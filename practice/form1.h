@@ -20,9 +20,9 @@ private:
     form::Frame* Topics;                  // Teme
     std::array<form::CheckBox*, 7> Topic; // Topic1 to Topic7, in the order of the topics' table
     form::Label* LevelLabel;              // Nivo:
-    form::ComboBox* Level;                // lako, srednje, teško
+    form::ChoiceList* Level;              // lako, srednje, teško
     form::Label* LengthLabel;             // Broj zadataka:
-    form::ComboBox* Length;               // 5, 10, 20
+    form::ChoiceList* Length;             // 5, 10, 20
     form::Label* SeriesLabel;             // Broj serije:
     form::TextBox* Series;                // the series number; empty draws a new one
     form::Label* SeriesNote;              // what an empty or a shared number does

@@ -5,6 +5,7 @@
 #include "form3.h"
 #include "worked_solution.h"
 
+#include "dialogs.h"
 #include "program.h"
 
 #include <QCloseEvent>
@@ -21,9 +22,10 @@ constexpr int rowStep = 480;
 constexpr int resistorHeight = 1200;
 constexpr int windowHeight = 8700;
 constexpr int bottomMargin = 120;
-// The hint stands beside the unit, or in its place where a box has none.
-constexpr int unitLeft = 4380;
-constexpr int hintLeft = 5040;
+// The hint stands beside the unit, or in its place where a box has none. The boxes take sixteen
+// digits, the longest answer, whole.
+constexpr int unitLeft = 4860;
+constexpr int hintLeft = 5520;
 
 const QColor rightColour(0, 128, 0);
 const QColor wrongColour(192, 0, 0);
@@ -53,6 +55,12 @@ void fill(ComboBox* list, const PickList& entries)
     list->setListIndex(-1);
 }
 
+// A hint or mark stands beside the box or list it speaks of, level with it.
+void placeBeside(Label* note, const QWidget* input)
+{
+    note->move(note->x(), input->y() + (input->height() - note->height()) / 2);
+}
+
 void showNote(Label* note, const QString& caption, const QColor& colour)
 {
     QPalette palette = note->palette();
@@ -66,7 +74,7 @@ void showNote(Label* note, const QString& caption, const QColor& colour)
 
 // clang-format off
 Form2::Form2()
-    : Form({.name = "Form2", .caption = "Vježbe: zadatak", .width = 9600, .height = windowHeight, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .font = arial(9.75), .icon = drawings::windowIcon()})
+    : Form({.name = "Form2", .caption = "Vježbe: zadatak", .width = 9600, .height = windowHeight, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .fitsScreen = true, .font = arial(9.75), .icon = drawings::windowIcon()})
 {
     const Qt::Alignment rightAligned = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
@@ -77,35 +85,35 @@ Form2::Form2()
     Task = make<Label>(this, {.name = "Task", .place = {240, 480, 9120, 840}, .accessible = "Zadatak", .font = arial(12), .shrinksToFit = true, .selectable = true});
     Resistor = make<PicturePanel>(this, {.name = "Resistor", .place = {2550, 1440, 4500, 1080}, .accessible = "Otpornik", .visible = false});
     AnswerLabel = make<Label>(this, {.name = "AnswerLabel", .place = {240, 1440, 2040, 390}, .alignment = rightAligned});
-    Answer = make<TextBox>(this, {.name = "Answer", .place = {2400, 1440, 1920, 390}, .typingLimit = 40});
-    Unit = make<Label>(this, {.name = "Unit", .place = {4380, 1440, 600, 390}, .alignment = leftAligned});
-    Hint = make<Label>(this, {.name = "Hint", .place = {5040, 1395, 4320, 480}, .alignment = leftAligned, .visible = false});
+    Answer = make<TextBox>(this, {.name = "Answer", .place = {2400, 1440, 2400, 390}, .typingLimit = 40});
+    Unit = make<Label>(this, {.name = "Unit", .place = {4860, 1440, 600, 390}, .alignment = leftAligned});
+    Hint = make<Label>(this, {.name = "Hint", .place = {5520, 1395, 3840, 480}, .alignment = leftAligned, .visible = false});
     AnswerLabel1 = make<Label>(this, {.name = "AnswerLabel1", .place = {240, 1440, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Answer1 = make<TextBox>(this, {.name = "Answer1", .place = {2400, 1440, 1920, 390}, .typingLimit = 40, .visible = false});
-    Unit1 = make<Label>(this, {.name = "Unit1", .place = {4380, 1440, 600, 390}, .alignment = leftAligned, .visible = false});
-    Hint1 = make<Label>(this, {.name = "Hint1", .place = {5040, 1395, 4320, 480}, .alignment = leftAligned, .visible = false});
+    Answer1 = make<TextBox>(this, {.name = "Answer1", .place = {2400, 1440, 2400, 390}, .typingLimit = 40, .visible = false});
+    Unit1 = make<Label>(this, {.name = "Unit1", .place = {4860, 1440, 600, 390}, .alignment = leftAligned, .visible = false});
+    Hint1 = make<Label>(this, {.name = "Hint1", .place = {5520, 1395, 3840, 480}, .alignment = leftAligned, .visible = false});
     AnswerLabel2 = make<Label>(this, {.name = "AnswerLabel2", .place = {240, 1920, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Answer2 = make<TextBox>(this, {.name = "Answer2", .place = {2400, 1920, 1920, 390}, .typingLimit = 40, .visible = false});
-    Unit2 = make<Label>(this, {.name = "Unit2", .place = {4380, 1920, 600, 390}, .alignment = leftAligned, .visible = false});
-    Hint2 = make<Label>(this, {.name = "Hint2", .place = {5040, 1875, 4320, 480}, .alignment = leftAligned, .visible = false});
+    Answer2 = make<TextBox>(this, {.name = "Answer2", .place = {2400, 1920, 2400, 390}, .typingLimit = 40, .visible = false});
+    Unit2 = make<Label>(this, {.name = "Unit2", .place = {4860, 1920, 600, 390}, .alignment = leftAligned, .visible = false});
+    Hint2 = make<Label>(this, {.name = "Hint2", .place = {5520, 1875, 3840, 480}, .alignment = leftAligned, .visible = false});
     AnswerLabel3 = make<Label>(this, {.name = "AnswerLabel3", .place = {240, 2400, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Answer3 = make<TextBox>(this, {.name = "Answer3", .place = {2400, 2400, 1920, 390}, .typingLimit = 40, .visible = false});
-    Unit3 = make<Label>(this, {.name = "Unit3", .place = {4380, 2400, 600, 390}, .alignment = leftAligned, .visible = false});
-    Hint3 = make<Label>(this, {.name = "Hint3", .place = {5040, 2355, 4320, 480}, .alignment = leftAligned, .visible = false});
+    Answer3 = make<TextBox>(this, {.name = "Answer3", .place = {2400, 2400, 2400, 390}, .typingLimit = 40, .visible = false});
+    Unit3 = make<Label>(this, {.name = "Unit3", .place = {4860, 2400, 600, 390}, .alignment = leftAligned, .visible = false});
+    Hint3 = make<Label>(this, {.name = "Hint3", .place = {5520, 2355, 3840, 480}, .alignment = leftAligned, .visible = false});
     ToleranceLabel = make<Label>(this, {.name = "ToleranceLabel", .place = {240, 1920, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Tolerance = make<ComboBox>(this, {.name = "Tolerance", .place = {2400, 1920, 1920, 390}, .accessible = "Tolerancija", .visible = false});
-    ToleranceHint = make<Label>(this, {.name = "ToleranceHint", .place = {5040, 1875, 4320, 480}, .alignment = leftAligned, .visible = false});
+    Tolerance = make<ComboBox>(this, {.name = "Tolerance", .place = {2400, 1920, 2400, 390}, .accessible = "Tolerancija", .picksTyped = true, .visible = false});
+    ToleranceHint = make<Label>(this, {.name = "ToleranceHint", .place = {5520, 1875, 3840, 480}, .alignment = leftAligned, .visible = false});
     BandLabel1 = make<Label>(this, {.name = "BandLabel1", .place = {240, 2640, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Band1 = make<ComboBox>(this, {.name = "Band1", .place = {2400, 2640, 1920, 390}, .accessible = "Boja prve trake", .visible = false});
-    BandsHint = make<Label>(this, {.name = "BandsHint", .place = {5040, 2595, 4320, 480}, .alignment = leftAligned, .visible = false});
+    Band1 = make<ComboBox>(this, {.name = "Band1", .place = {2400, 2640, 2400, 390}, .accessible = "Boja prve trake", .picksTyped = true, .visible = false});
+    BandsHint = make<Label>(this, {.name = "BandsHint", .place = {5520, 2595, 3840, 480}, .alignment = leftAligned, .visible = false});
     BandLabel2 = make<Label>(this, {.name = "BandLabel2", .place = {240, 3120, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Band2 = make<ComboBox>(this, {.name = "Band2", .place = {2400, 3120, 1920, 390}, .accessible = "Boja druge trake", .visible = false});
+    Band2 = make<ComboBox>(this, {.name = "Band2", .place = {2400, 3120, 2400, 390}, .accessible = "Boja druge trake", .picksTyped = true, .visible = false});
     BandLabel3 = make<Label>(this, {.name = "BandLabel3", .place = {240, 3600, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Band3 = make<ComboBox>(this, {.name = "Band3", .place = {2400, 3600, 1920, 390}, .accessible = "Boja treće trake", .visible = false});
+    Band3 = make<ComboBox>(this, {.name = "Band3", .place = {2400, 3600, 2400, 390}, .accessible = "Boja treće trake", .picksTyped = true, .visible = false});
     BandLabel4 = make<Label>(this, {.name = "BandLabel4", .place = {240, 4080, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Band4 = make<ComboBox>(this, {.name = "Band4", .place = {2400, 4080, 1920, 390}, .accessible = "Boja četvrte trake", .visible = false});
-    Check = make<Button>(this, {.name = "Check", .place = {2400, 1980, 1920, 420}, .text = "Provjeri", .accessible = "Provjeri odgovor", .font = arial(9.75, Bold)});
-    Next = make<Button>(this, {.name = "Next", .place = {2400, 1980, 1920, 420}, .text = "Dalje", .font = arial(9.75, Bold), .visible = false});
+    Band4 = make<ComboBox>(this, {.name = "Band4", .place = {2400, 4080, 2400, 390}, .accessible = "Boja četvrte trake", .picksTyped = true, .visible = false});
+    Check = make<Button>(this, {.name = "Check", .place = {2400, 1980, 2400, 420}, .text = "Provjeri", .accessible = "Provjeri odgovor", .font = arial(9.75, Bold)});
+    Next = make<Button>(this, {.name = "Next", .place = {2400, 1980, 2400, 420}, .text = "Dalje", .font = arial(9.75, Bold), .visible = false});
     Verdict = make<Label>(this, {.name = "Verdict", .place = {240, 2520, 9120, 600}, .accessible = "Ocjena odgovora", .font = arial(12, Bold), .shrinksToFit = true, .selectable = true, .visible = false});
     Working = make<WorkedSolution>(this, {.name = "Working", .place = {240, 3180, 9120, 5400}, .accessible = "Postupak rješenja", .visible = false});
     // clang-format on
@@ -176,6 +184,8 @@ void Form2::showTask()
     Verdict->setCaption({});
     Working->hide();
     Working->setLines({});
+    // The header and the sentence in sight, on a screen too small for the whole window too.
+    showTop();
     if (!fieldRows_.empty() && !fieldRows_.front().empty())
         fieldRows_.front().front().input->setFocus();
 }
@@ -295,18 +305,28 @@ void Form2::showHints(const std::vector<vjezbe::Hint>& hints)
     for (const std::vector<Row>& field : fieldRows_)
         if (field.front().hint)
             field.front().hint->hide();
-    for (const vjezbe::Hint& hint : hints)
-        if (hint.field < fieldRows_.size())
-            showNote(fieldRows_[hint.field].front().hint, text(hint.text), hintColour);
+    QWidget* firstToCorrect = nullptr;
+    for (const vjezbe::Hint& hint : hints) {
+        if (hint.field >= fieldRows_.size())
+            continue;
+        // A field of several lists has one hint, beside the list to correct.
+        const std::vector<Row>& rows = fieldRows_[hint.field];
+        QWidget* input = rows[std::min(hint.list, rows.size() - 1)].input;
+        placeBeside(rows.front().hint, input);
+        showNote(rows.front().hint, text(hint.text), hintColour);
+        if (!firstToCorrect)
+            firstToCorrect = input;
+    }
     // What was typed stays; the focus goes where the first correction is due.
-    if (!hints.empty() && hints.front().field < fieldRows_.size())
-        fieldRows_[hints.front().field].front().input->setFocus();
+    if (firstToCorrect)
+        firstToCorrect->setFocus();
 }
 
 void Form2::showVerdict(const vjezbe::Verdict& verdict)
 {
     for (std::size_t i = 0; i < fieldRows_.size(); ++i) {
         const Row& first = fieldRows_[i].front();
+        placeBeside(first.hint, first.input);
         // With several fields, each says whether it was right.
         if (fieldRows_.size() > 1 && i < verdict.fieldsRight.size())
             showNote(first.hint, verdict.fieldsRight[i] ? QStringLiteral("tačno") : QStringLiteral("netačno"),
@@ -356,6 +376,13 @@ void Form2::Band_Click()
 
 void Form2::closeEvent(QCloseEvent* event)
 {
+    // A series left before its end is lost with its answers: the pupil says so first.
+    if (practice_ && !practice_->finished() && isVisible() &&
+        !questionBox(QStringLiteral("Prekinuti seriju? Njeni odgovori neće biti sačuvani."),
+                     QStringLiteral("Vježbe"))) {
+        event->ignore();
+        return;
+    }
     if (Form1* start = Program::current().existing<Form1>())
         Program::current().show(*start);
     Form::closeEvent(event);

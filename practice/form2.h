@@ -27,7 +27,7 @@ public:
     void Band_Click();  // any of the four band lists: the resistor follows the picks
 
 protected:
-    // Closing the window leaves the series and goes back to the start window.
+    // Closing the window leaves the series, once the pupil agrees, and goes back to the start window.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -77,7 +77,7 @@ private:
     form::Label* ToleranceHint;   // Odaberite toleranciju., or its mark
     form::Label* BandLabel1;      // 1. traka:
     form::ComboBox* Band1;        // the first band's colour
-    form::Label* BandsHint;       // beside the first band: one hint or mark for all four
+    form::Label* BandsHint;       // one hint or mark for all four, beside the band it speaks of
     form::Label* BandLabel2;      // 2. traka:
     form::ComboBox* Band2;        // the second band's colour
     form::Label* BandLabel3;      // 3. traka:

@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "form2.h"
 
+#include "dialogs.h"
 #include "program.h"
 
 #include <QCloseEvent>
@@ -26,7 +27,7 @@ QString lines(const std::vector<std::string>& texts)
 
 // clang-format off
 Form3::Form3()
-    : Form({.name = "Form3", .caption = "Vježbe: rezultat serije", .width = 8400, .height = 6900, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .font = arial(9.75), .icon = drawings::windowIcon()})
+    : Form({.name = "Form3", .caption = "Vježbe: rezultat serije", .width = 8400, .height = 6900, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .fitsScreen = true, .font = arial(9.75), .icon = drawings::windowIcon()})
 {
     Total = make<Label>(this, {.name = "Total", .place = {240, 120, 5520, 480}, .font = arial(14.25, Bold), .shrinksToFit = true, .selectable = true});
     SeriesNumber = make<Label>(this, {.name = "SeriesNumber", .place = {5880, 210, 2280, 300}, .alignment = Qt::AlignRight | Qt::AlignTop});
@@ -44,7 +45,7 @@ Form3::Form3()
     onClick(RepeatMissed, &Form3::RepeatMissed_Click);
     onClick(NewSeries, &Form3::NewSeries_Click);
     onClick(Exit, &Form3::Exit_Click);
-    onEscape(&Form3::NewSeries_Click);
+    onEscape(&Form3::Back_Click);
     setTabOrder({RepeatMissed, NewSeries, Exit, Total, TopicScores, Missed});
 }
 
@@ -76,7 +77,26 @@ void Form3::RepeatMissed_Click()
     hide();
 }
 
+// The same topics, level and length under a new number: the series just done is not repeated.
 void Form3::NewSeries_Click()
+{
+    if (!finished_)
+        return;
+    SeriesSettings settings = finished_->series().settings;
+    const std::uint32_t done = settings.number;
+    while (settings.number == done)
+        settings.number = drawSeriesNumber();
+    const Outcome<vjezbe::Series> series = makeSeries(settings);
+    if (!series) {
+        messageBox(series.refusal());
+        return;
+    }
+    Program::current().window<Form2>().begin(Practice(*series));
+    Program::current().show<Form2>();
+    hide();
+}
+
+void Form3::Back_Click()
 {
     if (Form1* start = Program::current().existing<Form1>())
         Program::current().show(*start);

@@ -17,10 +17,11 @@ public:
 
     void RepeatMissed_Click(); // Ponovi netačne
     void NewSeries_Click();    // Nova serija
+    void Back_Click();         // Escape: back to the start window
     void Exit_Click();         // Izlaz
 
 protected:
-    // Closing the window goes back to the start window, as Nova serija does.
+    // Closing the window goes back to the start window, as Escape does.
     void closeEvent(QCloseEvent* event) override;
 
 private:

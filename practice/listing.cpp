@@ -24,6 +24,16 @@ std::string quoted(std::string_view argument)
     return std::string(argument.substr(0, end)) + "…";
 }
 
+// An option's name as the program knows it: the letters š and ž may be written as in Bosnian.
+std::string optionName(std::string_view name)
+{
+    if (name == "--rješenja")
+        return std::string(listingOption);
+    if (name == "--dužina")
+        return "--duzina";
+    return std::string(name);
+}
+
 std::optional<int> wholeNumber(std::string_view text)
 {
     try {
@@ -64,7 +74,7 @@ std::optional<Level> levelFrom(std::string_view text)
 bool asksForListing(const std::vector<std::string>& arguments)
 {
     return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
-        return argument == listingOption || argument.starts_with(std::string(listingOption) + "=");
+        return optionName(std::string_view(argument).substr(0, argument.find('='))) == listingOption;
     });
 }
 
@@ -75,7 +85,7 @@ form::Outcome<SeriesSettings> readListingOptions(const std::vector<std::string>&
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const std::size_t equals = argument.find('=');
-        const std::string name(argument.substr(0, equals));
+        const std::string name = optionName(argument.substr(0, equals));
         if (name != listingOption && name != "--teme" && name != "--nivo" && name != "--duzina")
             return refusal("Nepoznata opcija: " + quoted(argument) +
                            ". Opcije su --rjesenja N, --teme 1,3,5, --nivo lako|srednje|teško i --duzina 5|10|20.");
@@ -147,6 +157,41 @@ form::Outcome<std::vector<std::string>> teacherListing(const std::vector<std::st
     if (!series)
         return series.refusal();
     return listing(*series);
+}
+
+std::vector<std::string> usage()
+{
+    std::string topics;
+    for (int topic = 0; topic < topicCount; ++topic)
+        topics +=
+            std::string(topic == 0 ? "" : ", ") + std::to_string(topic + 1) + " " + topicNames[std::size_t(topic)];
+    return {
+        "Upotreba:",
+        "  Vjezbe",
+        "      otvara prozor za vježbanje;",
+        "  Vjezbe --rjesenja N [--teme 1,3,5] [--nivo lako|srednje|teško] [--duzina 5|10|20]",
+        "      ispisuje zadatke serije N (od 1 do 999999) s odgovorima, bez prozora;",
+        "  Vjezbe --help (ili -h)",
+        "      ispisuje ovu uputu.",
+        "Teme: " + topics + ".",
+        "Izostavljena opcija uzima sve teme, nivo lako i 10 zadataka. Opcija se može pisati i --opcija=vrijednost.",
+    };
+}
+
+CommandLine readCommandLine(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return {.opensWindow = true};
+    if (std::any_of(arguments.begin(), arguments.end(),
+                    [](const std::string& argument) { return argument == "--help" || argument == "-h"; }))
+        return {.output = usage()};
+    const form::Outcome<std::vector<std::string>> lines = teacherListing(arguments);
+    if (lines)
+        return {.output = *lines};
+    std::vector<std::string> errors{lines.refusal().message};
+    for (std::string& line : usage())
+        errors.push_back(std::move(line));
+    return {.errors = std::move(errors), .status = 2};
 }
 
 } // namespace vjezbe

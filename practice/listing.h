@@ -6,8 +6,9 @@
 //   Vjezbe --rjesenja N [--teme 1,3,5] [--nivo lako|srednje|teško] [--duzina 5|10|20]
 //
 // N is the series number (1 to 999999); the topics are numbered as the start window lists them
-// (1 "Boje u vrijednost" to 7 "Heksadecimalni brojevi"); "tesko" is taken for "teško". Each
-// option may also be written --opcija=vrijednost. An option not given takes its value from
+// (1 "Boje u vrijednost" to 7 "Heksadecimalni brojevi"); "tesko" is taken for "teško", and
+// "--rješenja" and "--dužina" for the options as written above. Each option may also be written
+// --opcija=vrijednost. An option not given takes its value from
 // defaultSettings(): every topic, lako, 10 tasks. Plain C++, no Qt.
 
 #include "outcome.h"
@@ -27,7 +28,21 @@ form::Outcome<SeriesSettings> readListingOptions(const std::vector<std::string>&
 // The listing's lines: a heading with the settings, then each task and its answer.
 std::vector<std::string> listing(const Series& series);
 
-// Both together, for main(): the lines to print, or the message to print instead.
+// Both together: the lines to print, or the message to print instead.
 form::Outcome<std::vector<std::string>> teacherListing(const std::vector<std::string>& arguments);
+
+// How the program is called, for --help and -h and after a refused command line.
+std::vector<std::string> usage();
+
+// What main() does with its arguments: opens the start window (none given), or prints the
+// listing or the usage to the standard output and ends with status 0, or a refusal and the usage
+// to the error output and ends with status 2.
+struct CommandLine {
+    bool opensWindow = false;
+    std::vector<std::string> output;
+    std::vector<std::string> errors;
+    int status = 0;
+};
+CommandLine readCommandLine(const std::vector<std::string>& arguments);
 
 } // namespace vjezbe

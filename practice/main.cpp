@@ -7,17 +7,13 @@
 
 int main(int argc, char* argv[])
 {
-    // The teacher's listing goes to the terminal with no window and no display needed.
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (vjezbe::asksForListing(arguments)) {
-        const form::Outcome<std::vector<std::string>> listing = vjezbe::teacherListing(arguments);
-        if (!listing) {
-            std::cerr << listing.refusal().message << '\n';
-            return 2;
-        }
-        for (const std::string& line : *listing)
-            std::cout << line << '\n';
-        return 0;
-    }
-    return form::runProgram(argc, argv, vjezbe::program);
+    // The teacher's listing and the usage go to the terminal with no window and no display needed.
+    const vjezbe::CommandLine command = vjezbe::readCommandLine({argv + 1, argv + argc});
+    if (command.opensWindow)
+        return form::runProgram(argc, argv, vjezbe::program);
+    for (const std::string& line : command.output)
+        std::cout << line << '\n';
+    for (const std::string& line : command.errors)
+        std::cerr << line << '\n';
+    return command.status;
 }

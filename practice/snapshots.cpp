@@ -72,10 +72,12 @@ void snapshots(form::SnapshotSink& sink)
     sink.take("Form2-expansion", task);
     const auto next = [&] { find<form::Button>(task, "Next")->click(); };
 
-    // 2: value to colours, half picked and then answered with a wrong first band.
+    // 2: value to colours, half picked and checked (the hint beside the third band), then
+    // answered with a wrong first band.
     next();
     find<form::ComboBox>(task, "Band1")->setListIndex(1);
     find<form::ComboBox>(task, "Band2")->setListIndex(2);
+    find<form::Button>(task, "Check")->click();
     sink.take("Form2-bands", task);
     answer(task, series.tasks[1], false);
     sink.take("Form2-bands-wrong", task);
@@ -112,7 +114,8 @@ void snapshots(form::SnapshotSink& sink)
     Series longest{settings, {makeTask(ConversionGiven{2, false, 65535}), makeTask(ConversionGiven{2, true, 65535})}};
     task.begin(Practice(longest));
     program.show(task);
-    answer(task, longest.tasks[0], false);
+    find<form::TextBox>(task, "Answer")->setText(QStringLiteral("1111111111111110"));
+    find<form::Button>(task, "Check")->click();
     sink.take("Form2-longest-division", task);
     next();
     answer(task, longest.tasks[1], false);

@@ -511,7 +511,13 @@ Checked check(const Task& task, const std::vector<Answer>& answers)
         case FieldKind::Bands: {
             const std::optional<BandPicks> picks = bandPicks(answer.picks);
             if (!picks) {
-                hints.push_back({i, "Odaberite boje sve četiri trake."});
+                const int rows[] = {vovezuzod::digitRows, vovezuzod::digitRows, vovezuzod::multiplierRows,
+                                    vovezuzod::toleranceEntries};
+                std::size_t list = 0;
+                while (list < 3 && list < answer.picks.size() && answer.picks[list] >= 0 &&
+                       answer.picks[list] < rows[list])
+                    ++list;
+                hints.push_back({i, "Odaberite boje sve četiri trake.", list});
                 break;
             }
             // The first band is the first significant digit, never black: each value has one coding.

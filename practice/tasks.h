@@ -125,6 +125,7 @@ struct Answer {
 struct Hint {
     std::size_t field = 0;
     std::string text;
+    std::size_t list = 0; // of a field of several lists: the first list to correct
     friend bool operator==(const Hint&, const Hint&) = default;
 };
 

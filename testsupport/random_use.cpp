@@ -59,6 +59,11 @@ public:
             return {}; // Cancel
         return below(random_, 15) == 0 ? longText(random_) : anyText(random_);
     }
+    bool question(const QString&, const QString&) override
+    {
+        ++report_.questions;
+        return below(random_, 2) == 0;
+    }
 
 private:
     Random& random_;

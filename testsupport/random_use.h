@@ -22,6 +22,7 @@ struct RandomUseReport {
     int starts = 0;             // the program was started this many times
     int messages = 0;           // message boxes shown
     int prompts = 0;            // input prompts answered or cancelled
+    int questions = 0;          // questions answered Da or Ne
     int unhandledFailures = 0;  // failures that reached the runtime's own fallback message
     int invisibleRuns = 0;      // times the program ran on with no window on the screen
 };
@@ -36,7 +37,7 @@ inline std::ostream& operator<<(std::ostream& out, const form::testing::RandomUs
 {
     return out << r.actions << " actions (" << r.clicks << " clicks, " << r.typings << " typings, " << r.picks
                << " list picks, " << r.keys << " keys, " << r.closes << " closes), " << r.reopenings
-               << " windows shown again, " << r.starts << " starts, " << r.messages << " message boxes, "
-               << r.prompts << " prompts, " << r.unhandledFailures << " unhandled failures, " << r.invisibleRuns
-               << " runs left with no window on the screen";
+               << " windows shown again, " << r.starts << " starts, " << r.messages << " message boxes, " << r.prompts
+               << " prompts, " << r.questions << " questions, " << r.unhandledFailures << " unhandled failures, "
+               << r.invisibleRuns << " runs left with no window on the screen";
 }

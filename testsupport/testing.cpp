@@ -24,6 +24,24 @@ ScriptedDialogs& ScriptedDialogs::cancel()
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::reply(bool yes)
+{
+    replies_.push_back(yes);
+    return *this;
+}
+
+bool ScriptedDialogs::question(const QString& text, const QString& title)
+{
+    questions.push_back({text, title});
+    if (replies_.empty()) {
+        ++unscriptedQuestions;
+        return false;
+    }
+    const bool yes = replies_.front();
+    replies_.pop_front();
+    return yes;
+}
+
 void ScriptedDialogs::message(const QString& text, const QString& title) { boxes.push_back({text, title}); }
 
 QString ScriptedDialogs::prompt(const QString& prompt, const QString& title, const QString& defaultText)

@@ -33,16 +33,21 @@ public:
 
     ScriptedDialogs& answer(const QString& text);
     ScriptedDialogs& cancel();
+    ScriptedDialogs& reply(bool yes); // the next question's answer: Da or Ne
 
     std::vector<Box> boxes;
     std::vector<Prompt> prompts;
     int unscriptedPrompts = 0; // prompts that came after the script ran out; answered as Cancel
+    std::vector<Box> questions;
+    int unscriptedQuestions = 0; // questions that came after their script ran out; answered Ne
 
     void message(const QString& text, const QString& title) override;
     QString prompt(const QString& prompt, const QString& title, const QString& defaultText) override;
+    bool question(const QString& text, const QString& title) override;
 
 private:
     std::deque<std::optional<QString>> script_;
+    std::deque<bool> replies_;
     ScopedDialogs scope_;
 };
 

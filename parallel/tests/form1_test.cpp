@@ -43,6 +43,7 @@ public:
         totalsAtPrompts << total_->text();
         return script.prompt(prompt, title, defaultText);
     }
+    bool question(const QString& text, const QString& title) override { return script.question(text, title); }
 
 private:
     form::Label* total_ = nullptr;

@@ -35,6 +35,9 @@ TEST(ListingOptions, TableOfCommandLines)
         {"teško without its letter; blanks around topics",
          {"--nivo=tesko", "--teme= 7 , 2 ", "--rjesenja", "1"},
          SeriesSettings{1, Level::Hard, 10, topics({2, 7})}},
+        {"the options with their Bosnian letters",
+         {"--rješenja", "7", "--dužina=5"},
+         SeriesSettings{7, Level::Easy, 5, all}},
         {"no series number", {"--nivo", "lako"}, std::nullopt, "Navedite broj serije: --rjesenja N."},
         {"an option without its value", {"--rjesenja"}, std::nullopt, "Iza opcije --rjesenja treba vrijednost."},
         {"series number zero", {"--rjesenja", "0"}, std::nullopt, "Broj serije je cijeli broj od 1 do 999999."},
@@ -90,6 +93,7 @@ TEST(ListingOptions, OnlyTheSolutionsOptionAsksForTheListing)
 {
     EXPECT_TRUE(asksForListing({"--nivo", "lako", "--rjesenja", "3"}));
     EXPECT_TRUE(asksForListing({"--rjesenja=3"}));
+    EXPECT_TRUE(asksForListing({"--rješenja", "3"}));
     EXPECT_FALSE(asksForListing({}));
     EXPECT_FALSE(asksForListing({"--rjesenjax", "-platform", "offscreen"}));
 }
@@ -145,6 +149,54 @@ TEST(Listing, PinnedSeries)
                 line.replace(at, 2, " ");
         EXPECT_EQ(shown, c.lines);
     }
+}
+
+// No arguments open the window; help, the listing, or a refusal with the usage are printed.
+TEST(CommandLine, WindowHelpListingOrRefusal)
+{
+    EXPECT_TRUE(readCommandLine({}).opensWindow);
+
+    for (const Arguments& help :
+         {Arguments{"--help"}, Arguments{"-h"}, Arguments{"--rjesenja", "5", "--help"}, Arguments{"--boja", "-h"}}) {
+        SCOPED_TRACE(help.front());
+        const CommandLine command = readCommandLine(help);
+        EXPECT_FALSE(command.opensWindow);
+        EXPECT_EQ(command.output, usage());
+        EXPECT_TRUE(command.errors.empty());
+        EXPECT_EQ(command.status, 0);
+    }
+
+    const CommandLine listed = readCommandLine({"--rješenja", "4711", "--dužina", "5"});
+    EXPECT_FALSE(listed.opensWindow);
+    EXPECT_EQ(listed.output, *teacherListing({"--rjesenja", "4711", "--duzina", "5"}));
+    EXPECT_EQ(listed.status, 0);
+
+    const struct {
+        Arguments arguments;
+        std::string message;
+    } refused[] = {
+        {{"--pomoc"}, "Nepoznata opcija: --pomoc."},
+        {{"-platform", "offscreen"}, "Nepoznata opcija: -platform."},
+        {{"4711"}, "Nepoznata opcija: 4711."},
+        {{"--rjesenja", "4711", "--nivo", "srednji"}, "Nivo je lako, srednje ili teško."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.arguments.front());
+        const CommandLine command = readCommandLine(c.arguments);
+        EXPECT_FALSE(command.opensWindow);
+        EXPECT_TRUE(command.output.empty());
+        ASSERT_FALSE(command.errors.empty());
+        EXPECT_TRUE(command.errors.front().starts_with(c.message)) << command.errors.front();
+        EXPECT_EQ(std::vector<std::string>(command.errors.begin() + 1, command.errors.end()), usage());
+        EXPECT_EQ(command.status, 2);
+    }
+
+    // The usage names every option the command line takes.
+    std::string all;
+    for (const std::string& line : usage())
+        all += line + "\n";
+    for (const char* option : {"--rjesenja N", "--teme", "--nivo", "--duzina", "--help", "-h"})
+        EXPECT_NE(all.find(option), std::string::npos) << option;
 }
 
 TEST(Listing, RefusalsReachTheTerminal)

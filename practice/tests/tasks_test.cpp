@@ -175,8 +175,9 @@ TEST(Check, MalformedAnswersGetHintsBesideTheirBoxes)
     // Missing answers and picks outside the lists are hints too, not crashes.
     EXPECT_TRUE(std::holds_alternative<std::vector<Hint>>(check(circuit, {})));
     const Task colours = makeTask(ColourGiven{false, yellowVioletRedGold});
+    // The hint names the first list to correct: here the third, whose pick lies outside it.
     EXPECT_EQ(std::get<std::vector<Hint>>(check(colours, {{"", {4, 7, 12, 0}}})),
-              (std::vector<Hint>{{0, "Odaberite boje sve četiri trake."}}));
+              (std::vector<Hint>{{0, "Odaberite boje sve četiri trake.", 2}}));
     const Task value = makeTask(ColourGiven{true, yellowVioletRedGold});
     EXPECT_EQ(std::get<std::vector<Hint>>(check(value, {{"4k7", {}}, {"", {-1}}})),
               (std::vector<Hint>{{1, "Odaberite toleranciju."}}));

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -204,10 +206,6 @@ TEST_F(PracticeWindows, RefusedSettingsSayWhyAndKeepTheChoices)
          "Broj serije je cijeli broj od 1 do 999999."},
         {"a number too large", [](Form1& window) { find<TextBox>(window, "Series")->setText("1000000"); },
          "Broj serije je cijeli broj od 1 do 999999."},
-        {"the level typed over", [](Form1& window) { typeText(find<ComboBox>(window, "Level")->lineEdit(), "x"); },
-         "Nivo je lako, srednje ili teško."},
-        {"the length typed over", [](Form1& window) { typeText(find<ComboBox>(window, "Length")->lineEdit(), "7"); },
-         "Serija ima 5, 10 ili 20 zadataka."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guards);
@@ -221,6 +219,33 @@ TEST_F(PracticeWindows, RefusedSettingsSayWhyAndKeepTheChoices)
         EXPECT_EQ(dialogs.boxes[0].title, "Vježbe");
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(fresh.existing<Form2>(), nullptr);
+    }
+}
+
+// The level and the length are chosen, never typed; a topic's whole row ticks or clears it.
+TEST_F(PracticeWindows, StartWindowListsAreChosenAndTopicRowsToggle)
+{
+    for (const char* name : {"Level", "Length"}) {
+        SCOPED_TRACE(name);
+        ComboBox* list = find<ComboBox>(start, name);
+        EXPECT_EQ(list->lineEdit(), nullptr) << "no text field to type into";
+        const QString before = list->currentText();
+        list->setFocus();
+        typeText(list, "x7");
+        EXPECT_GE(list->listIndex(), 0);
+        EXPECT_EQ(list->currentText(), before) << "keys that begin no entry change nothing";
+        form::testing::pick(list, 2);
+        EXPECT_EQ(list->listIndex(), 2) << "picked with the mouse";
+    }
+    for (int topic = 0; topic < topicCount; ++topic) {
+        CheckBox* box = in<CheckBox>(start, QStringLiteral("Topic%1").arg(topic + 1));
+        SCOPED_TRACE(box->text().toStdString());
+        const QPoint rowsEnd(box->width() - 4, box->height() / 2);
+        ASSERT_GT(rowsEnd.x(), box->fontMetrics().horizontalAdvance(box->text()) + 40) << "beside the caption";
+        QTest::mouseClick(box, Qt::LeftButton, {}, rowsEnd);
+        EXPECT_FALSE(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, rowsEnd);
+        EXPECT_TRUE(box->isChecked());
     }
 }
 
@@ -348,8 +373,9 @@ TEST_F(PracticeWindows, EveryWayOutLeadsBackToTheStartWithItsChoices)
     settings.topics.set(std::size_t(Topic::Octal));
     settings.length = 5;
 
-    // The task window's close box leaves the series.
+    // The task window's close box leaves the series once the pupil says so.
     Form2& window = startSeries(settings);
+    dialogs.reply(true);
     window.close();
     QApplication::processEvents();
     ASSERT_TRUE(start.isVisible());
@@ -358,7 +384,7 @@ TEST_F(PracticeWindows, EveryWayOutLeadsBackToTheStartWithItsChoices)
     EXPECT_FALSE(find<CheckBox>(start, "Topic5")->isChecked());
     EXPECT_TRUE(find<CheckBox>(start, "Topic6")->isChecked());
 
-    // Through the summary: Nova serija, its close box, Escape, and Izlaz, which ends the program.
+    // Through the summary: its close box, Escape, and Izlaz, which ends the program.
     const Series series = *makeSeries(settings);
     const auto finish = [&] {
         Form2& tasks = startSeries(settings);
@@ -371,7 +397,6 @@ TEST_F(PracticeWindows, EveryWayOutLeadsBackToTheStartWithItsChoices)
         return summary;
     };
     const std::function<void(Form3&)> waysBack[] = {
-        [](Form3& summary) { click(find<Button>(summary, "NewSeries")); },
         [](Form3& summary) { summary.close(); },
         [](Form3& summary) { QTest::keyClick(&summary, Qt::Key_Escape); },
     };
@@ -391,11 +416,194 @@ TEST_F(PracticeWindows, EveryWayOutLeadsBackToTheStartWithItsChoices)
 TEST_F(PracticeWindows, ClosingTheStartWindowEndsTheProgram)
 {
     startSeries(defaultSettings(7));
+    dialogs.reply(true);
     program.window<Form2>().close();
     QApplication::processEvents();
     start.close();
     QApplication::processEvents();
     EXPECT_TRUE(program.ended());
+}
+
+// A series is left only when the pupil says so; one finished is not repeated by Nova serija.
+TEST_F(PracticeWindows, NoSeriesLostOrRepeatedByAccident)
+{
+    SeriesSettings settings = defaultSettings(42);
+    settings.topics.reset();
+    settings.topics.set(std::size_t(Topic::Binary));
+    settings.length = 5;
+    const Series series = *makeSeries(settings);
+    Form2& window = startSeries(settings);
+    answer(window, series.tasks[0], Way::Wrong);
+
+    dialogs.reply(false);
+    window.close();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, "Prekinuti seriju? Njeni odgovori neće biti sačuvani.");
+    EXPECT_EQ(dialogs.questions[0].title, "Vježbe");
+    ASSERT_EQ(program.existing<Form2>(), &window) << "Ne keeps the series";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(start.isVisible());
+    EXPECT_EQ(label(window, "Score")->text(), "Tačno: 0 od 1");
+
+    // Through to the end: the summary goes without a question.
+    QTest::keyClick(find<Button>(window, "Next"), Qt::Key_Return);
+    for (std::size_t i = 1; i < series.tasks.size(); ++i) {
+        answer(window, series.tasks[i], Way::Right);
+        QTest::keyClick(find<Button>(window, "Next"), Qt::Key_Return);
+    }
+    Form3& summary = program.window<Form3>();
+    ASSERT_TRUE(summary.isVisible());
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+
+    click(find<Button>(summary, "NewSeries"));
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_FALSE(summary.isVisible());
+    EXPECT_FALSE(start.isVisible());
+    const QString shown = label(window, "SeriesNumber")->text();
+    EXPECT_TRUE(shown.startsWith("Serija "));
+    EXPECT_NE(shown, "Serija 42") << "a new number";
+    EXPECT_EQ(label(window, "Progress")->text(), "Zadatak 1 od 5") << "the same length";
+    SeriesSettings again = settings;
+    again.number = shown.mid(7).toUInt();
+    EXPECT_EQ(label(window, "Task")->text(), qt(makeSeries(again)->tasks[0].sentence)) << "and the same topics";
+
+    dialogs.reply(true);
+    window.close();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_TRUE(start.isVisible()) << "Da leaves the series";
+}
+
+// Typed colour names in any case pick their entries as clicks do; the hint and the focus go to
+// the first band still to pick.
+TEST_F(PracticeWindows, TypedColoursArePickedAndTheHintStandsByTheBandToPick)
+{
+    Form2& window = program.window<Form2>();
+    const Task task = makeTask(ColourGiven{false, {4, 7, 2, 0}}); // 4,7 kΩ, 5 %
+    window.begin(Practice(Series{defaultSettings(1), {task}}));
+    ASSERT_TRUE(form::testing::showActive(window));
+    Label* hint = label(window, "BandsHint");
+    const auto besideOf = [&](const char* list) {
+        const QWidget* input = find<ComboBox>(window, list);
+        return hint->isVisible() && hint->geometry().top() <= input->geometry().center().y() &&
+               input->geometry().center().y() <= hint->geometry().bottom();
+    };
+    const struct {
+        const char* guards;
+        const char* list;
+        QString typed;
+        int picked;        // -1: nothing matches
+        const char* focus; // where the focus and the hint go after Enter
+    } steps[] = {
+        {"capitals, with ž", "Band1", "ŽUTA", 4, "Band2"},
+        {"without its č, no colour: the hint stays", "Band2", "ljubicasta", -1, "Band2"},
+        {"a capital first letter, with č", "Band2", "Ljubičasta", 7, "Band3"},
+        {"blanks around the name", "Band3", " crvena ", 2, "Band4"},
+        {"mixed case in the last list: the answer is checked", "Band4", "zLaTnA", 0, nullptr},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.guards);
+        ComboBox* list = find<ComboBox>(window, step.list);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        list->lineEdit()->selectAll();
+        typeText(list->lineEdit(), step.typed);
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(list->listIndex(), step.picked);
+        if (step.focus) {
+            EXPECT_EQ(hint->text(), "Odaberite boje sve četiri trake.");
+            EXPECT_TRUE(besideOf(step.focus));
+            EXPECT_EQ(QApplication::focusWidget(), find<ComboBox>(window, step.focus));
+        }
+    }
+    EXPECT_TRUE(find<PicturePanel>(window, "Resistor")
+                    ->accessibleDescription()
+                    .startsWith("Otpornik s trakama: žuta, ljubičasta, crvena"))
+        << "the resistor follows typed picks";
+    EXPECT_EQ(label(window, "Verdict")->text(), "Tačno!");
+}
+
+// The tolerance list of a colours-to-value task takes its entry typed too.
+TEST_F(PracticeWindows, TypedToleranceIsPicked)
+{
+    Form2& window = program.window<Form2>();
+    const Task task = makeTask(ColourGiven{true, {4, 7, 2, 1}}); // 4,7 kΩ, 10 %
+    window.begin(Practice(Series{defaultSettings(1), {task}}));
+    ASSERT_TRUE(form::testing::showActive(window));
+    typeText(find<TextBox>(window, "Answer"), qt(task.fields[0].rightText));
+    ComboBox* tolerance = find<ComboBox>(window, "Tolerance");
+    tolerance->setFocus();
+    typeText(tolerance->lineEdit(), qt(task.fields[1].rightText).remove(u' ')); // "10%" for "10 %"
+    QTest::keyClick(tolerance->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(tolerance->listIndex(), 1);
+    EXPECT_EQ(label(window, "Verdict")->text(), "Tačno!");
+}
+
+// Sixteen digits fit every answer box whole.
+TEST_F(PracticeWindows, SixteenDigitsFitEveryAnswerBox)
+{
+    Form2& window = program.window<Form2>();
+    const QString digits = "1111111111111111";
+    for (const Task& task : {makeTask(ConversionGiven{2, false, 65535}), makeTask(KirchhoffGiven{15, 30, 32})}) {
+        window.begin(Practice(Series{defaultSettings(1), {task}}));
+        ASSERT_TRUE(form::testing::showActive(window));
+        for (const char* name : {"Answer", "Answer1", "Answer2", "Answer3"}) {
+            TextBox* box = find<TextBox>(window, name);
+            if (!box->isVisible())
+                continue;
+            SCOPED_TRACE(name);
+            box->setFocus();
+            typeText(box, digits);
+            EXPECT_TRUE(form::testing::showsWhole(box, digits));
+            // Also on a display that hints its fonts, rounding each digit up to whole pixels.
+            double widestDigit = 0;
+            for (const QChar digit : QStringLiteral("0123456789"))
+                widestDigit = std::max(widestDigit, QFontMetricsF(box->font()).horizontalAdvance(digit));
+            EXPECT_LE(digits.size() * std::ceil(widestDigit), box->textWidth());
+        }
+    }
+}
+
+// The task window fits the screen; where the screen is smaller, its content scrolls and every
+// part of it, the header and the working too, comes into sight. (Run at scale 2 on a small screen
+// as a test of its own.)
+TEST_F(PracticeWindows, TaskWindowFitsTheScreen)
+{
+    Form2& window = program.window<Form2>();
+    const Task first = makeTask(ConversionGiven{2, false, 65535});
+    window.begin(Practice(Series{defaultSettings(1), {first, makeTask(ConversionGiven{2, true, 65535})}}));
+    ASSERT_TRUE(form::testing::showActive(window));
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window.frameGeometry())) << "the window inside the screen";
+    // Seen through the scrolling area's viewport where the content scrolls.
+    const auto* scroller = window.findChild<QScrollArea*>();
+    const QRect sight =
+        scroller ? QRect(scroller->viewport()->mapTo(&window, QPoint()), scroller->viewport()->size()) : window.rect();
+    const auto inSight = [&](const char* name) {
+        QWidget* control = window.findChild<QWidget*>(name);
+        return sight.contains(QRect(control->mapTo(&window, QPoint()), control->size()));
+    };
+    const auto headerInSight = [&] {
+        for (const char* header : {"SeriesNumber", "Progress", "Score", "Task", "Answer"})
+            EXPECT_TRUE(inSight(header)) << header;
+    };
+    headerInSight();
+    answer(window, first, Way::Wrong);
+    EXPECT_TRUE(inSight("Next")) << "the focus is in sight";
+    for (const char* part : {"Verdict", "Working"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), part);
+        EXPECT_TRUE(inSight(part)) << part << " reached with Tab";
+    }
+    SCOPED_TRACE("the next task from its top");
+    // Dalje pressed from the keyboard with the end of the working scrolled into sight.
+    Button* next = find<Button>(window, "Next");
+    next->setFocus();
+    if (scroller)
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    QTest::keyClick(next, Qt::Key_Return);
+    EXPECT_EQ(label(window, "Progress")->text(), "Zadatak 2 od 2");
+    headerInSight();
 }
 
 // The keyboard goes from the boxes to Provjeri; after the verdict from Dalje to the verdict and

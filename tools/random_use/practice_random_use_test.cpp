@@ -42,5 +42,7 @@ TEST(VjezbeRandomUse, NoActionSequenceBreaksTheSummary)
     std::cout << report << '\n';
     EXPECT_EQ(report.unhandledFailures, 0);
     EXPECT_EQ(report.invisibleRuns, 0) << "closing the summary goes back to the start window";
-    EXPECT_GT(report.starts, 50);
+    // About one start in 60 actions: Nova serija goes on to a new series, and leaving a series asks.
+    EXPECT_GT(report.starts, 30);
+    EXPECT_GT(report.questions, 20) << "leaving a series is asked about, and answered both ways";
 }
