@@ -80,9 +80,15 @@ std::string seriesCode(const SeriesSettings& settings)
 
 bool looksLikeCode(std::string_view typed)
 {
-    typed = trimmed(typed);
-    const bool digitsOnly = !typed.empty() && typed.find_first_not_of("0123456789") == std::string_view::npos;
-    return !(digitsOnly && typed.size() <= 6);
+    std::string written;
+    for (char c : typed)
+        if (c != ' ' && c != '\t' && c != '-')
+            written += c;
+    // Digits alone are a series number, unless they can only be a code: eight without 0 and 1.
+    if (written.find_first_not_of("0123456789") == std::string::npos)
+        return written.size() == codeLength && written.find_first_of("01") == std::string::npos;
+    // Anything else about as long as a code is meant as one; a short slip is a mistyped number.
+    return written.size() + 2 >= codeLength;
 }
 
 form::Outcome<SeriesSettings> settingsFromCode(std::string_view typed)
@@ -120,7 +126,7 @@ form::Outcome<SeriesSettings> settingsFromCode(std::string_view typed)
     return settings;
 }
 
-SeriesSettings groupSettings(const SeriesSettings& first, int group)
+SeriesSettings groupSettings(const SeriesSettings& first, std::size_t group)
 {
     // A seventh of the range apart: six groups never meet.
     constexpr std::uint32_t apart = (largestSeriesNumber + 1) / 7;

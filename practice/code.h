@@ -23,8 +23,9 @@ inline constexpr std::size_t codeLength = 8;
 // The code of valid settings (as makeSeries takes them): "K7M4QX2A".
 std::string seriesCode(const SeriesSettings& settings);
 
-// Whether a typed text is meant as a code rather than a series number: anything but a whole
-// number of at most six digits.
+// Whether a typed text is meant as a code rather than a series number: eight digits from 2 to 9,
+// or six characters or more that are not all digits. What is not is read as a number, and a
+// refusal then speaks of the number.
 bool looksLikeCode(std::string_view typed);
 
 // The settings a typed code carries: case, blanks and hyphens are ignored. Refused with a
@@ -33,7 +34,7 @@ form::Outcome<SeriesSettings> settingsFromCode(std::string_view typed);
 
 // The worksheets' groups: group 0 is the series itself; the others are the same settings with
 // numbers spread over the range, so no two groups of one sheet share a series.
-inline constexpr int largestGroupCount = 6;
-SeriesSettings groupSettings(const SeriesSettings& first, int group);
+inline constexpr std::size_t largestGroupCount = 6;
+SeriesSettings groupSettings(const SeriesSettings& first, std::size_t group);
 
 } // namespace vjezbe

@@ -1,7 +1,9 @@
 #include "form1.h"
 
 #include "drawings.h"
+#include "code.h"
 #include "form2.h"
+#include "form4.h"
 #include "practice.h"
 
 #include "dialogs.h"
@@ -24,7 +26,7 @@ QString topicCaption(int topic)
 // The start window keeps to its one font: every further size or weight set up costs start-up time.
 // clang-format off
 Form1::Form1()
-    : Form({.name = "Form1", .caption = "Vježbe", .width = 7200, .height = 4560, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .font = arial(9.75), .icon = drawings::windowIcon(), .accessible = "Vježbe: zadaci s provjerom i postupkom"})
+    : Form({.name = "Form1", .caption = "Vježbe", .width = 7200, .height = 5160, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .font = arial(9.75), .icon = drawings::windowIcon(), .accessible = "Vježbe: zadaci s provjerom i postupkom"})
 {
     Intro = make<Label>(this, {.name = "Intro", .place = {240, 120, 6720, 735}, .text = "Označite teme, odaberite nivo i broj zadataka, pa pritisnite Počni. Svaki odgovor se provjerava, a uz netačan se prikazuje postupak. Isti broj serije daje svima iste zadatke."});
     Topics = make<Frame>(this, {.name = "Topics", .place = {240, 1080, 3960, 3240}, .text = "Teme"});
@@ -39,11 +41,12 @@ Form1::Form1()
     Level = make<ChoiceList>(this, {.name = "Level", .place = {4440, 1470, 2520, 360}, .accessible = "Nivo"});
     LengthLabel = make<Label>(this, {.name = "LengthLabel", .place = {4440, 1980, 2520, 270}, .text = "Broj zadataka:"});
     Length = make<ChoiceList>(this, {.name = "Length", .place = {4440, 2250, 2520, 360}, .accessible = "Broj zadataka u seriji"});
-    SeriesLabel = make<Label>(this, {.name = "SeriesLabel", .place = {4440, 2760, 2520, 270}, .text = "Broj serije:"});
-    Series = make<TextBox>(this, {.name = "Series", .place = {4440, 3030, 2520, 360}, .accessible = "Broj serije", .description = "Prazno: nova serija. Isti broj daje svima iste zadatke.", .typingLimit = 12});
-    SeriesNote = make<Label>(this, {.name = "SeriesNote", .place = {4440, 3420, 2520, 300}, .text = "Prazno: nova serija."});
+    SeriesLabel = make<Label>(this, {.name = "SeriesLabel", .place = {4440, 2760, 2520, 270}, .text = "Broj ili kod serije:"});
+    Series = make<TextBox>(this, {.name = "Series", .place = {4440, 3030, 2520, 360}, .accessible = "Broj ili kod serije", .description = "Prazno: nova serija. Isti broj ili kod daje svima iste zadatke.", .typingLimit = 16});
+    SeriesNote = make<Label>(this, {.name = "SeriesNote", .place = {4440, 3420, 2520, 300}, .text = "Prazno: nova serija.", .shrinksToFit = true, .selectable = true});
     Start = make<Button>(this, {.name = "Start", .place = {4440, 3900, 1200, 420}, .text = "Počni", .accessible = "Počni seriju"});
     Exit = make<Button>(this, {.name = "Exit", .place = {5760, 3900, 1200, 420}, .text = "Izlaz", .accessible = "Izlaz iz programa"});
+    Worksheets = make<Button>(this, {.name = "Worksheets", .place = {4440, 4440, 2520, 420}, .text = "Radni listovi…", .accessible = "Radni listovi i rješenja za štampu"});
     // clang-format on
 
     const SeriesSettings first = defaultSettings(1);
@@ -56,34 +59,95 @@ Form1::Form1()
         Length->addEntry(QString::number(length));
     Length->setListIndex(
         int(std::find(seriesLengths.begin(), seriesLengths.end(), first.length) - seriesLengths.begin()));
-    Start->setAutoDefault(true);
-    Exit->setAutoDefault(true);
+    for (Button* button : {Start, Exit, Worksheets})
+        button->setAutoDefault(true);
 
     onClick(Start, &Form1::Start_Click);
     onClick(Exit, &Form1::Exit_Click);
+    onClick(Worksheets, &Form1::Worksheets_Click);
+    connect(Series, &QLineEdit::textEdited, this, &Form1::Series_Change);
+    // The code beneath the box follows every setting.
+    for (CheckBox* topic : Topic)
+        connect(topic, &QCheckBox::toggled, this, &Form1::showCode);
+    onClick(Level, &Form1::showCode);
+    onClick(Length, &Form1::showCode);
     pressOnEnter(Series, Start);
-    setTabOrder(
-        {Topic[0], Topic[1], Topic[2], Topic[3], Topic[4], Topic[5], Topic[6], Level, Length, Series, Start, Exit});
+    setTabOrder({Topic[0], Topic[1], Topic[2], Topic[3], Topic[4], Topic[5], Topic[6], Level, Length, Series, Start,
+                 Worksheets, Exit});
     Topic[0]->setFocus();
 }
 
-void Form1::Start_Click()
+SeriesSettings Form1::shownSettings(std::uint32_t number) const
 {
-    SeriesSettings settings;
+    SeriesSettings settings{.number = number};
     for (std::size_t topic = 0; topic < Topic.size(); ++topic)
         settings.topics[topic] = Topic[topic]->isChecked();
     // A list without a pick (the program may leave one so) is a level or length the series refuses.
     settings.level = vjezbe::Level(Level->listIndex());
     const int length = Length->listIndex();
     settings.length = length >= 0 ? seriesLengths[std::size_t(length)] : 0;
-    const Outcome<std::uint32_t> number = chooseSeriesNumber(Series->text().toStdString(), drawSeriesNumber());
-    if (!number) {
-        messageBox(number.refusal());
+    return settings;
+}
+
+Outcome<SeriesSettings> Form1::chosenSettings(std::uint32_t drawn) const
+{
+    const std::string typed = Series->text().toStdString();
+    if (looksLikeCode(typed))
+        return settingsFromCode(typed);
+    const Outcome<std::uint32_t> number = chooseSeriesNumber(typed, drawn);
+    if (!number)
+        return number.refusal();
+    return shownSettings(*number);
+}
+
+void Form1::showSettings(const SeriesSettings& settings)
+{
+    // The settings change one by one: none of those changes is the pupil's.
+    showingCode_ = true;
+    for (std::size_t topic = 0; topic < Topic.size(); ++topic)
+        Topic[topic]->setChecked(settings.topics[topic]);
+    Level->setListIndex(static_cast<int>(settings.level));
+    Length->setListIndex(
+        int(std::find(seriesLengths.begin(), seriesLengths.end(), settings.length) - seriesLengths.begin()));
+    showingCode_ = false;
+}
+
+void Form1::showCode()
+{
+    if (showingCode_)
+        return;
+    // A setting changed after a code was typed: the code's number stays, with the settings shown.
+    const std::string typed = Series->text().toStdString();
+    if (looksLikeCode(typed))
+        if (const Outcome<SeriesSettings> coded = settingsFromCode(typed); coded && shownSettings(coded->number) != *coded)
+            Series->setText(QString::number(coded->number));
+    if (trimmed(Series->text().toStdString()).empty()) {
+        SeriesNote->setCaption(tr("Prazno: nova serija."));
+        return;
+    }
+    const Outcome<SeriesSettings> settings = chosenSettings(0);
+    const bool valid = settings && settings->topics.any();
+    SeriesNote->setCaption(valid ? tr("Kod serije: %1").arg(QString::fromStdString(seriesCode(*settings)))
+                                 : tr("Provjerite broj ili kod serije."));
+}
+
+void Form1::Series_Change()
+{
+    if (looksLikeCode(Series->text().toStdString()))
+        if (const Outcome<SeriesSettings> coded = settingsFromCode(Series->text().toStdString()))
+            showSettings(*coded);
+    showCode();
+}
+
+void Form1::Start_Click()
+{
+    const Outcome<SeriesSettings> settings = chosenSettings(drawSeriesNumber());
+    if (!settings) {
+        messageBox(settings.refusal());
         Series->setFocus();
         return;
     }
-    settings.number = *number;
-    const Outcome<vjezbe::Series> series = makeSeries(settings);
+    const Outcome<vjezbe::Series> series = makeSeries(*settings);
     if (!series) {
         messageBox(series.refusal());
         return;
@@ -91,6 +155,27 @@ void Form1::Start_Click()
     Program::current().window<Form2>().begin(Practice(*series));
     Program::current().show<Form2>();
     hide();
+}
+
+void Form1::Worksheets_Click()
+{
+    const Outcome<SeriesSettings> settings = chosenSettings(drawSeriesNumber());
+    if (!settings) {
+        messageBox(settings.refusal());
+        Series->setFocus();
+        return;
+    }
+    if (const Outcome<vjezbe::Series> series = makeSeries(*settings); !series) {
+        messageBox(series.refusal());
+        return;
+    }
+    // A drawn number is written into the box, so the window shows which series the sheets are.
+    if (trimmed(Series->text().toStdString()).empty()) {
+        Series->setText(QString::number(settings->number));
+        showCode();
+    }
+    Program::current().window<Form4>().open(*settings);
+    Program::current().show<Form4>();
 }
 
 void Form1::Exit_Click() { Program::current().end(); }

@@ -2,6 +2,8 @@
 
 #include "form.h"
 
+#include "series.h"
+
 #include <array>
 
 namespace vjezbe {
@@ -12,10 +14,20 @@ class Form1 : public form::Form {
 public:
     Form1();
 
-    void Start_Click(); // Počni
-    void Exit_Click();  // Izlaz
+    void Start_Click();      // Počni
+    void Worksheets_Click(); // Radni listovi…
+    void Exit_Click();       // Izlaz
+    void Series_Change();    // a typed code sets the settings it carries
 
 private:
+    // The topics, level and length the window shows, with the number.
+    SeriesSettings shownSettings(std::uint32_t number) const;
+    // The settings the window shows; the number as the series box gives it, `drawn` for an empty
+    // box. Refused with the box's or the settings' message.
+    form::Outcome<SeriesSettings> chosenSettings(std::uint32_t drawn) const;
+    void showSettings(const SeriesSettings& settings);
+    void showCode(); // beneath the series box: the code of what is chosen
+
     form::Label* Intro;                   // what the program does and how a series starts
     form::Frame* Topics;                  // Teme
     std::array<form::CheckBox*, 7> Topic; // Topic1 to Topic7, in the order of the topics' table
@@ -24,10 +36,12 @@ private:
     form::Label* LengthLabel;             // Broj zadataka:
     form::ChoiceList* Length;             // 5, 10, 20
     form::Label* SeriesLabel;             // Broj serije:
-    form::TextBox* Series;                // the series number; empty draws a new one
-    form::Label* SeriesNote;              // what an empty or a shared number does
+    form::TextBox* Series;                // the series number or code; empty draws a new one
+    form::Label* SeriesNote;              // the code of the chosen series, or what an empty box does
     form::Button* Start;                  // Počni
     form::Button* Exit;                   // Izlaz
+    form::Button* Worksheets;             // Radni listovi…
+    bool showingCode_ = false;            // a typed code's settings are being shown
 };
 
 } // namespace vjezbe

@@ -1,5 +1,6 @@
 #include "listing.h"
 
+#include "code.h"
 #include "value.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@ namespace {
 
 constexpr const char* title = "Vježbe";
 constexpr std::string_view listingOption = "--rjesenja";
+constexpr std::string_view worksheetOption = "--radni-list";
 
 form::Refusal refusal(std::string message) { return {std::move(message), title}; }
 
@@ -82,6 +84,7 @@ form::Outcome<SeriesSettings> readListingOptions(const std::vector<std::string>&
 {
     SeriesSettings settings = defaultSettings(0);
     std::vector<std::string> seen;
+    bool codeGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const std::size_t equals = argument.find('=');
@@ -100,7 +103,13 @@ form::Outcome<SeriesSettings> readListingOptions(const std::vector<std::string>&
         else
             return refusal("Iza opcije " + name + " treba vrijednost.");
 
-        if (name == listingOption) {
+        if (name == listingOption && looksLikeCode(value)) {
+            const form::Outcome<SeriesSettings> coded = settingsFromCode(value);
+            if (!coded)
+                return coded.refusal();
+            settings = *coded;
+            codeGiven = true;
+        } else if (name == listingOption) {
             const std::optional<int> number = wholeNumber(value);
             if (!number || *number < 1 || std::uint32_t(*number) > largestSeriesNumber)
                 return refusal("Broj serije je cijeli broj od 1 do 999999.");
@@ -124,7 +133,65 @@ form::Outcome<SeriesSettings> readListingOptions(const std::vector<std::string>&
     }
     if (std::find(seen.begin(), seen.end(), listingOption) == seen.end())
         return refusal("Navedite broj serije: --rjesenja N.");
+    // A code decides the whole series: the options it would override would only be ignored.
+    if (codeGiven && seen.size() > 1)
+        return refusal("Kod serije već nosi teme, nivo i dužinu: uz kod ne navodite --teme, --nivo ni --duzina.");
     return settings;
+}
+
+form::Outcome<WorksheetCommand> readWorksheetOptions(const std::vector<std::string>& arguments)
+{
+    WorksheetCommand command;
+    std::optional<SeriesSettings> first;
+    std::size_t groups = 1;
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string name = optionName(argument.substr(0, equals));
+        if (name != worksheetOption && name != "--grupe" && name != "--bez-rjesenja" && name != "--pdf")
+            return refusal("Nepoznata opcija: " + quoted(argument) +
+                           ". Uz --radni-list KOD idu --grupe N, --bez-rjesenja i --pdf DATOTEKA.");
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            return refusal("Opcija " + name + " je navedena dvaput.");
+        seen.push_back(name);
+        if (name == "--bez-rjesenja") {
+            if (equals != std::string_view::npos)
+                return refusal("Opcija --bez-rjesenja nema vrijednost.");
+            command.withKey = false;
+            continue;
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos)
+            value = argument.substr(equals + 1);
+        else if (i + 1 < arguments.size())
+            value = arguments[++i];
+        else
+            return refusal("Iza opcije " + name + " treba vrijednost.");
+
+        if (name == worksheetOption) {
+            const form::Outcome<SeriesSettings> coded = settingsFromCode(value);
+            if (!coded)
+                return coded.refusal();
+            first = *coded;
+        } else if (name == "--grupe") {
+            const std::optional<int> count = wholeNumber(value);
+            if (!count || *count < 1 || std::size_t(*count) > largestGroupCount)
+                return refusal("Broj grupa je od 1 do 6.");
+            groups = std::size_t(*count);
+        } else {
+            if (trimmed(value).empty())
+                return refusal("Iza opcije --pdf treba ime datoteke.");
+            command.pdf = std::string(value);
+        }
+    }
+    if (!first)
+        return refusal("Navedite kod serije: --radni-list KOD.");
+    if (command.pdf.empty())
+        return refusal("Navedite datoteku: --pdf DATOTEKA.");
+    for (std::size_t group = 0; group < groups; ++group)
+        command.groups.push_back(groupSettings(*first, group));
+    return command;
 }
 
 std::vector<std::string> listing(const Series& series)
@@ -136,8 +203,8 @@ std::vector<std::string> listing(const Series& series)
             topics += std::string(topics.empty() ? "" : ", ") + std::to_string(topic + 1) + ". " +
                       topicNames[std::size_t(topic)];
     std::vector<std::string> lines{
-        "Vježbe, serija " + std::to_string(settings.number) + ": nivo " + levelNames[std::size_t(settings.level)] +
-            ", " + std::to_string(settings.length) + " zadataka",
+        "Vježbe, serija " + std::to_string(settings.number) + " (kod " + seriesCode(settings) + "): nivo " +
+            levelNames[std::size_t(settings.level)] + ", " + std::to_string(settings.length) + " zadataka",
         "Teme: " + topics,
         "",
     };
@@ -171,6 +238,10 @@ std::vector<std::string> usage()
         "      otvara prozor za vježbanje;",
         "  Vjezbe --rjesenja N [--teme 1,3,5] [--nivo lako|srednje|teško] [--duzina 5|10|20]",
         "      ispisuje zadatke serije N (od 1 do 999999) s odgovorima, bez prozora;",
+        "  Vjezbe --rjesenja KOD",
+        "      isto za seriju čiji kod nosi i teme, nivo i dužinu;",
+        "  Vjezbe --radni-list KOD [--grupe N] [--bez-rjesenja] --pdf DATOTEKA",
+        "      piše radne listove za N grupa (od 1 do 6, grupa A s ovim kodom) i rješenja u PDF;",
         "  Vjezbe --help (ili -h)",
         "      ispisuje ovu uputu.",
         "Teme: " + topics + ".",
@@ -185,10 +256,22 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
     if (std::any_of(arguments.begin(), arguments.end(),
                     [](const std::string& argument) { return argument == "--help" || argument == "-h"; }))
         return {.output = usage()};
-    const form::Outcome<std::vector<std::string>> lines = teacherListing(arguments);
-    if (lines)
-        return {.output = *lines};
-    std::vector<std::string> errors{lines.refusal().message};
+    const bool asksForWorksheets = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+        return std::string_view(argument).substr(0, argument.find('=')) == worksheetOption;
+    });
+    form::Refusal refused;
+    if (asksForWorksheets) {
+        const form::Outcome<WorksheetCommand> worksheets = readWorksheetOptions(arguments);
+        if (worksheets)
+            return {.worksheets = *worksheets};
+        refused = worksheets.refusal();
+    } else {
+        const form::Outcome<std::vector<std::string>> lines = teacherListing(arguments);
+        if (lines)
+            return {.output = *lines};
+        refused = lines.refusal();
+    }
+    std::vector<std::string> errors{refused.message};
     for (std::string& line : usage())
         errors.push_back(std::move(line));
     return {.errors = std::move(errors), .status = 2};

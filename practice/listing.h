@@ -4,8 +4,11 @@
 // the terminal instead of opening the window.
 //
 //   Vjezbe --rjesenja N [--teme 1,3,5] [--nivo lako|srednje|teško] [--duzina 5|10|20]
+//   Vjezbe --rjesenja KOD
+//   Vjezbe --radni-list KOD [--grupe N] [--bez-rjesenja] --pdf DATOTEKA
 //
-// N is the series number (1 to 999999); the topics are numbered as the start window lists them
+// KOD is a series code, which carries the topics, level and length with the number; N is the
+// series number (1 to 999999); the topics are numbered as the start window lists them
 // (1 "Boje u vrijednost" to 7 "Heksadecimalni brojevi"); "tesko" is taken for "teško", and
 // "--rješenja" and "--dužina" for the options as written above. Each option may also be written
 // --opcija=vrijednost. An option not given takes its value from
@@ -13,6 +16,8 @@
 
 #include "outcome.h"
 #include "series.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -34,11 +39,21 @@ form::Outcome<std::vector<std::string>> teacherListing(const std::vector<std::st
 // How the program is called, for --help and -h and after a refused command line.
 std::vector<std::string> usage();
 
-// What main() does with its arguments: opens the start window (none given), or prints the
-// listing or the usage to the standard output and ends with status 0, or a refusal and the usage
-// to the error output and ends with status 2.
+// The worksheets asked for on the command line: group A is the code's series, the next groups
+// the group codes the worksheet window gives.
+struct WorksheetCommand {
+    std::vector<SeriesSettings> groups;
+    bool withKey = true;
+    std::string pdf;
+};
+form::Outcome<WorksheetCommand> readWorksheetOptions(const std::vector<std::string>& arguments);
+
+// What main() does with its arguments: opens the start window (none given), writes worksheets,
+// or prints the listing or the usage to the standard output and ends with status 0, or a refusal
+// and the usage to the error output and ends with status 2.
 struct CommandLine {
     bool opensWindow = false;
+    std::optional<WorksheetCommand> worksheets;
     std::vector<std::string> output;
     std::vector<std::string> errors;
     int status = 0;

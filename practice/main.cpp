@@ -1,5 +1,6 @@
 #include "listing.h"
 #include "vjezbe.h"
+#include "worksheet.h"
 
 #include <iostream>
 #include <string>
@@ -7,10 +8,12 @@
 
 int main(int argc, char* argv[])
 {
-    // The teacher's listing and the usage go to the terminal with no window and no display needed.
+    // The teacher's listing, the usage and worksheets need no window and no display.
     const vjezbe::CommandLine command = vjezbe::readCommandLine({argv + 1, argv + argc});
     if (command.opensWindow)
         return form::runProgram(argc, argv, vjezbe::program);
+    if (command.worksheets)
+        return vjezbe::worksheetsFromCommandLine(argc, argv, *command.worksheets);
     for (const std::string& line : command.output)
         std::cout << line << '\n';
     for (const std::string& line : command.errors)

@@ -1,5 +1,7 @@
 #include "series.h"
 
+#include "code.h"
+
 #include "colour_code.h"
 #include "value.h"
 
@@ -257,7 +259,10 @@ Practice::Practice(Series series)
 
 const Task& Practice::task() const { return series_.tasks[std::min(current_, series_.tasks.size() - 1)]; }
 
-std::string Practice::seriesText() const { return "Serija " + std::to_string(series_.settings.number); }
+std::string Practice::seriesText() const
+{
+    return "Serija " + std::to_string(series_.settings.number) + ", kod " + seriesCode(series_.settings);
+}
 
 std::string Practice::progressText() const
 {

@@ -74,7 +74,7 @@ public:
 
     const Series& series() const { return series_; }
     const Task& task() const;         // the current task; the last one once finished
-    std::string seriesText() const;   // "Serija 4711"
+    std::string seriesText() const;   // "Serija 4711, kod K7M4QX2A"
     std::string progressText() const; // "Zadatak 3 od 10"
     std::string scoreText() const;    // "Tačno: 2 od 3"
 

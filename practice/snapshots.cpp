@@ -121,13 +121,29 @@ void snapshots(form::SnapshotSink& sink)
     answer(task, longest.tasks[1], false);
     sink.take("Form2-longest-expansion", task);
 
+    // The start window with a teacher's code typed: the settings it carries are shown; then the
+    // worksheets' window for them.
+    Form1& again = program.window<Form1>();
+    program.show(again);
+    form::TextBox* box = find<form::TextBox>(again, "Series");
+    box->clear();
+    SeriesSettings coded = defaultSettings(4711);
+    coded.level = Level::Hard;
+    coded.length = 20;
+    coded.topics.reset();
+    coded.topics.set(std::size_t(Topic::Parallel)).set(std::size_t(Topic::Kirchhoff));
+    form::testing::typeText(box, QString::fromStdString(seriesCode(coded)));
+    sink.take("Form1-code", again);
+    find<form::Button>(again, "Worksheets")->click();
+    sink.take("Form4", program.window<Form4>());
+
     // Paper: groups A and B of a hard series of twenty with their key; the first worksheet page
     // and the first page of the key.
     SeriesSettings paper = defaultSettings(4711);
     paper.level = Level::Hard;
     paper.length = 20;
     WorksheetRequest request;
-    for (int group = 0; group < 2; ++group)
+    for (std::size_t group = 0; group < 2; ++group)
         request.groups.push_back(*makeSeries(groupSettings(paper, group)));
     QTemporaryDir folder;
     const QString pdf = folder.filePath(worksheetFileName(request));

@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "form4.h"
 #include "program.h"
 
 namespace vjezbe {

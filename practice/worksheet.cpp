@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 
 namespace vjezbe {
@@ -428,6 +430,29 @@ form::Outcome<PrintedPages> writeWorksheetPdf(const QString& path, const Workshe
     if (!file.commit())
         return refusal(reason());
     return *painted;
+}
+
+int worksheetsFromCommandLine(int argc, char* argv[], const WorksheetCommand& command)
+{
+    // Pages need fonts, not a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    WorksheetRequest request{.withKey = command.withKey};
+    for (const SeriesSettings& settings : command.groups) {
+        const form::Outcome<Series> series = makeSeries(settings);
+        if (!series) {
+            std::cerr << series.refusal().message << '\n';
+            return 2;
+        }
+        request.groups.push_back(*series);
+    }
+    const form::Outcome<PrintedPages> written =
+        writeWorksheetPdf(QString::fromLocal8Bit(command.pdf.c_str()), request);
+    if (!written) {
+        std::cerr << written.refusal().message << '\n';
+        return 2;
+    }
+    return 0;
 }
 
 QString worksheetFileName(const WorksheetRequest& request)

@@ -7,6 +7,7 @@
 // split across a page end. The key follows on new pages: each group's answers with their
 // working, drawn as the task window draws it.
 
+#include "listing.h"
 #include "outcome.h"
 #include "series.h"
 
@@ -47,5 +48,9 @@ form::Outcome<PrintedPages> writeWorksheetPdf(const QString& path, const Workshe
 
 // A default file name that says what the file holds: "Vjezbe-K7M4QX2A-A-B.pdf".
 QString worksheetFileName(const WorksheetRequest& request);
+
+// The worksheets the command line asks for, written without a window or a display: status 0, or
+// the reason on the error output and status 2, with no file left behind.
+int worksheetsFromCommandLine(int argc, char* argv[], const WorksheetCommand& command);
 
 } // namespace vjezbe

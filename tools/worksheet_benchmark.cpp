@@ -27,7 +27,7 @@ WorksheetRequest largestRequest()
     settings.level = Level::Hard;
     settings.length = 20;
     WorksheetRequest request;
-    for (int group = 0; group < largestGroupCount; ++group)
+    for (std::size_t group = 0; group < largestGroupCount; ++group)
         request.groups.push_back(*makeSeries(groupSettings(settings, group)));
     return request;
 }

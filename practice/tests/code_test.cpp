@@ -98,9 +98,14 @@ TEST(SeriesCode, NumbersAndCodesToldApart)
     EXPECT_FALSE(looksLikeCode("4711"));
     EXPECT_FALSE(looksLikeCode(" 999999 "));
     EXPECT_FALSE(looksLikeCode("000042"));
+    EXPECT_FALSE(looksLikeCode("1000000"));  // a number too large, refused as a number
+    EXPECT_FALSE(looksLikeCode("10000000")); // eight digits with 0 or 1 are no code
+    EXPECT_FALSE(looksLikeCode("12a"));      // a mistyped number
+    EXPECT_FALSE(looksLikeCode("4,7"));
     EXPECT_TRUE(looksLikeCode("23456789")); // a code may be all digits, but never a series number
     EXPECT_TRUE(looksLikeCode("K7M4QX2A"));
-    EXPECT_TRUE(looksLikeCode("4,7"));
+    EXPECT_TRUE(looksLikeCode("k7m4-qx2a"));
+    EXPECT_TRUE(looksLikeCode("K7M4QX0A")); // mistyped, and then refused as a code
 }
 
 TEST(SeriesCode, GroupsShareTheSettingsButNotTheSeries)
@@ -109,7 +114,7 @@ TEST(SeriesCode, GroupsShareTheSettingsButNotTheSeries)
         SeriesSettings first = defaultSettings(number);
         first.level = Level::Medium;
         std::set<std::uint32_t> numbers;
-        for (int group = 0; group < largestGroupCount; ++group) {
+        for (std::size_t group = 0; group < largestGroupCount; ++group) {
             SeriesSettings settings = groupSettings(first, group);
             EXPECT_TRUE(settings.number >= 1 && settings.number <= largestSeriesNumber);
             EXPECT_TRUE(numbers.insert(settings.number).second);

@@ -107,7 +107,7 @@ TEST(Listing, PinnedSeries)
         std::vector<std::string> lines;
     } cases[] = {
         {{"--rjesenja", "4711", "--duzina", "5"},
-         {"Vježbe, serija 4711: nivo lako, 5 zadataka",
+         {"Vježbe, serija 4711 (kod EJ43GYAF): nivo lako, 5 zadataka",
           "Teme: 1. Boje u vrijednost, 2. Vrijednost u boje, 3. Paralelna veza, 4. Kirchhoffova pravila, "
           "5. Binarni brojevi, 6. Oktalni brojevi, 7. Heksadecimalni brojevi",
           "", "1. Pretvorite heksadecimalni broj AD u dekadni.", "   Odgovor: 173",
@@ -119,7 +119,7 @@ TEST(Listing, PinnedSeries)
           "5. Odredite vrijednost i toleranciju otpornika s trakama žuta, ljubičasta, crna i srebrna.",
           "   Odgovor: 47 Ω, 10 %"}},
         {{"--rjesenja", "4711", "--nivo", "teško", "--duzina", "5", "--teme", "3,4"},
-         {"Vježbe, serija 4711: nivo teško, 5 zadataka", "Teme: 3. Paralelna veza, 4. Kirchhoffova pravila", "",
+         {"Vježbe, serija 4711 (kod 2CJND7Q6): nivo teško, 5 zadataka", "Teme: 3. Paralelna veza, 4. Kirchhoffova pravila", "",
           "1. Izvor napona U = 36 V napaja paralelno vezane otpornike R₁ = 39 kΩ i R₂ = 22 kΩ; izračunajte "
           "struje "
           "I₁, I₂ i I u mA na dvije decimale.",

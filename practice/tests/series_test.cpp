@@ -1,5 +1,7 @@
 #include "series.h"
 
+#include "code.h"
+
 #include "calculation.h"
 #include "colour_code.h"
 #include "conversion.h"
@@ -492,7 +494,7 @@ TEST(Practice, ScoreSummaryAndTheMissedTasksAgain)
     settings.topics.set(std::size_t(Topic::Binary));
     settings.topics.set(std::size_t(Topic::Parallel));
     Practice practice(*makeSeries(settings));
-    EXPECT_EQ(practice.seriesText(), "Serija 4711");
+    EXPECT_EQ(practice.seriesText(), "Serija 4711, kod " + seriesCode(settings));
 
     const auto rightAnswers = [](const Task& task) {
         std::vector<Answer> answers;
@@ -536,7 +538,7 @@ TEST(Practice, ScoreSummaryAndTheMissedTasksAgain)
     std::optional<Practice> again = practice.missed();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->progressText(), "Zadatak 1 od 1");
-    EXPECT_EQ(again->seriesText(), "Serija 4711");
+    EXPECT_EQ(again->seriesText(), "Serija 4711, kod " + seriesCode(settings));
     EXPECT_EQ(again->task().sentence, missedSentence);
     EXPECT_TRUE(std::get<Verdict>(again->answer(rightAnswers(again->task()))).right);
     EXPECT_TRUE(again->next());

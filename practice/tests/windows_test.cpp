@@ -1,4 +1,5 @@
 #include "colour_code.h"
+#include "code.h"
 #include "practice.h"
 #include "testing.h"
 #include "vjezbe.h"
@@ -185,7 +186,7 @@ TEST_F(PracticeWindows, StartWindowAsDefined)
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(order.mid(6, 6).join(u' '), "Topic7 Level Length Series Start Exit");
+    EXPECT_EQ(order.mid(6, 6).join(u' '), "Topic7 Level Length Series Start Worksheets");
 }
 
 TEST_F(PracticeWindows, RefusedSettingsSayWhyAndKeepTheChoices)
@@ -260,7 +261,7 @@ TEST_F(PracticeWindows, PlaysAWholeSeries)
     Form2& window = startSeries(settings);
     ASSERT_TRUE(window.isVisible());
     EXPECT_FALSE(start.isVisible()) << "one window at a time";
-    EXPECT_EQ(label(window, "SeriesNumber")->text(), "Serija 1");
+    EXPECT_EQ(label(window, "SeriesNumber")->text(), qt("Serija 1, kod " + seriesCode(settings)));
 
     const std::size_t count = expected.series().tasks.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -339,7 +340,7 @@ TEST_F(PracticeWindows, PlaysAWholeSeries)
     const Summary summary = expected.summary();
     EXPECT_EQ(summary.total, "Tačnih odgovora: 3 od 10");
     EXPECT_EQ(label(summaryWindow, "Total")->text(), qt(summary.total));
-    EXPECT_EQ(label(summaryWindow, "SeriesNumber")->text(), "Serija 1");
+    EXPECT_EQ(label(summaryWindow, "SeriesNumber")->text(), qt("Serija 1, kod " + seriesCode(settings)));
     EXPECT_EQ(label(summaryWindow, "TopicScores")->text(), joined(summary.topics));
     // As shown, with the no-break spaces that keep "968,75 mA" on one line.
     const QString missed = find<ReadOnlyText>(summaryWindow, "Missed")->document()->toRawText();
@@ -462,10 +463,11 @@ TEST_F(PracticeWindows, NoSeriesLostOrRepeatedByAccident)
     EXPECT_FALSE(start.isVisible());
     const QString shown = label(window, "SeriesNumber")->text();
     EXPECT_TRUE(shown.startsWith("Serija "));
-    EXPECT_NE(shown, "Serija 42") << "a new number";
+    EXPECT_FALSE(shown.startsWith("Serija 42,")) << "a new number";
     EXPECT_EQ(label(window, "Progress")->text(), "Zadatak 1 od 5") << "the same length";
     SeriesSettings again = settings;
-    again.number = shown.mid(7).toUInt();
+    again.number = shown.mid(7, shown.indexOf(u',') - 7).toUInt();
+    EXPECT_EQ(shown, qt("Serija " + std::to_string(again.number) + ", kod " + seriesCode(again)));
     EXPECT_EQ(label(window, "Task")->text(), qt(makeSeries(again)->tasks[0].sentence)) << "and the same topics";
 
     dialogs.reply(true);

@@ -69,7 +69,7 @@ QString asSet(const std::string& text)
 WorksheetRequest twoGroups(SeriesSettings settings)
 {
     WorksheetRequest request;
-    for (int group = 0; group < 2; ++group)
+    for (std::size_t group = 0; group < 2; ++group)
         request.groups.push_back(*makeSeries(groupSettings(settings, group)));
     return request;
 }

@@ -1,13 +1,19 @@
 #include "practice.h"
 #include "random_use.h"
+#include "scripted_paper.h"
 #include "vjezbe.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <iostream>
 
 TEST(VjezbeRandomUse, NoActionSequenceBreaksThePractice)
 {
+    // The worksheets' file and print dialogs are answered with Cancel.
+    vjezbe::testing::ScriptedPaperDialogs paper;
     const auto report = form::testing::useRandomly(vjezbe::program, 2024, 4000);
     std::cout << report << '\n';
     EXPECT_EQ(report.unhandledFailures, 0);
@@ -15,8 +21,34 @@ TEST(VjezbeRandomUse, NoActionSequenceBreaksThePractice)
     EXPECT_GT(report.clicks, 1000);
     EXPECT_GT(report.typings, 500);
     EXPECT_GT(report.picks, 300);
-    EXPECT_GT(report.reopenings, 20) << "series are left and the start window shown again";
+    // The worksheets' window takes a share of the start window's actions: fewer series are left.
+    EXPECT_GT(report.reopenings, 10) << "series are left and the start window shown again";
     EXPECT_GT(report.messages, 50) << "refused settings meet the start window's own messages";
+}
+
+// The worksheets' window from its start: groups, codes typed anyhow, the key, and the preview,
+// the print and the file dialogs (answered with Cancel, then with a file and a printer).
+TEST(VjezbeRandomUse, NoActionSequenceBreaksTheWorksheets)
+{
+    QTemporaryDir folder;
+    vjezbe::testing::ScriptedPaperDialogs paper;
+    form::ProgramInfo fromWorksheets = vjezbe::program;
+    fromWorksheets.start = [](form::Program& program) -> form::Form& {
+        vjezbe::Form1& start = program.start<vjezbe::Form1>();
+        program.window<vjezbe::Form4>().open(vjezbe::defaultSettings(321));
+        program.show<vjezbe::Form4>();
+        return start;
+    };
+    const auto cancelled = form::testing::useRandomly(fromWorksheets, 55, 1500);
+    std::cout << cancelled << '\n';
+    EXPECT_EQ(cancelled.unhandledFailures, 0);
+    EXPECT_GT(paper.fileDialogs + paper.printDialogs + paper.previews, 20);
+    paper.savePath = folder.filePath(QStringLiteral("listovi.pdf"));
+    paper.printPath = folder.filePath(QStringLiteral("stampa.pdf"));
+    const auto answered = form::testing::useRandomly(fromWorksheets, 56, 600);
+    std::cout << answered << '\n';
+    EXPECT_EQ(answered.unhandledFailures, 0);
+    EXPECT_TRUE(QFile::exists(paper.savePath) || QFile::exists(paper.printPath));
 }
 
 // Random answers seldom finish a series, so a second run starts each time from the summary of
@@ -38,6 +70,7 @@ TEST(VjezbeRandomUse, NoActionSequenceBreaksTheSummary)
         start.hide();
         return start;
     };
+    vjezbe::testing::ScriptedPaperDialogs paper;
     const auto report = form::testing::useRandomly(fromSummary, 777, 3000);
     std::cout << report << '\n';
     EXPECT_EQ(report.unhandledFailures, 0);

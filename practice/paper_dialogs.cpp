@@ -1,0 +1,71 @@
+#include "paper_dialogs.h"
+
+#include "worksheet.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace vjezbe {
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PaperDialogs)
+};
+
+// A printer on the default paper, at the resolution the worksheets are laid out for.
+void prepare(QPrinter& printer)
+{
+    printer.setPageSize(defaultPageSize());
+    printer.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
+    printer.setDocName(Texts::tr("Vježbe – radni listovi"));
+}
+
+class RealPaperDialogs final : public PaperDialogs {
+public:
+    QString savePdfName(QWidget* parent, const QString& suggested) override
+    {
+        return QFileDialog::getSaveFileName(parent, Texts::tr("Sačuvaj PDF"), suggested,
+                                            Texts::tr("PDF dokumenti (*.pdf)"));
+    }
+
+    bool print(QWidget* parent, const PaintPages& paint) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        prepare(printer);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(Texts::tr("Štampaj radne listove"));
+        return dialog.exec() == QDialog::Accepted && paint(printer);
+    }
+
+    void preview(QWidget* parent, const PaintPages& paint) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        prepare(printer);
+        QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setWindowTitle(Texts::tr("Pregled radnih listova"));
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&paint](QPrinter* shown) { paint(*shown); });
+        dialog.resize(900, 700);
+        dialog.exec();
+    }
+};
+
+RealPaperDialogs realDialogs;
+PaperDialogs* current = &realDialogs;
+
+} // namespace
+
+PaperDialogs& paperDialogs() { return *current; }
+
+ScopedPaperDialogs::ScopedPaperDialogs(PaperDialogs& replacement)
+    : previous_(current)
+{
+    current = &replacement;
+}
+
+ScopedPaperDialogs::~ScopedPaperDialogs() { current = previous_; }
+
+} // namespace vjezbe
