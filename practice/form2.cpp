@@ -79,7 +79,7 @@ Form2::Form2()
     const Qt::Alignment rightAligned = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
 
-    SeriesNumber = make<Label>(this, {.name = "SeriesNumber", .place = {240, 120, 3600, 300}, .shrinksToFit = true, .selectable = true});
+    SeriesNumber = make<Label>(this, {.name = "SeriesNumber", .place = {240, 120, 3600, 300}, .shrinksToFit = true});
     Progress = make<Label>(this, {.name = "Progress", .place = {3960, 120, 2520, 300}, .font = arial(9.75, Bold), .alignment = Qt::AlignHCenter | Qt::AlignTop});
     Score = make<Label>(this, {.name = "Score", .place = {6600, 120, 2760, 300}, .font = arial(9.75, Bold), .alignment = Qt::AlignRight | Qt::AlignTop});
     Task = make<Label>(this, {.name = "Task", .place = {240, 480, 9120, 840}, .accessible = "Zadatak", .font = arial(12), .shrinksToFit = true, .selectable = true});

@@ -30,7 +30,7 @@ Form3::Form3()
     : Form({.name = "Form3", .caption = "Vježbe: rezultat serije", .width = 8400, .height = 6900, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .fitsScreen = true, .font = arial(9.75), .icon = drawings::windowIcon()})
 {
     Total = make<Label>(this, {.name = "Total", .place = {240, 120, 4440, 480}, .font = arial(14.25, Bold), .shrinksToFit = true, .selectable = true});
-    SeriesNumber = make<Label>(this, {.name = "SeriesNumber", .place = {4800, 210, 3360, 300}, .alignment = Qt::AlignRight | Qt::AlignTop, .shrinksToFit = true, .selectable = true});
+    SeriesNumber = make<Label>(this, {.name = "SeriesNumber", .place = {4800, 210, 3360, 300}, .alignment = Qt::AlignRight | Qt::AlignTop, .shrinksToFit = true});
     TopicsHeading = make<Label>(this, {.name = "TopicsHeading", .place = {240, 720, 7920, 300}, .text = "Po temama:", .font = arial(9.75, Bold)});
     TopicScores = make<Label>(this, {.name = "TopicScores", .place = {480, 1020, 7680, 1860}, .accessible = "Rezultat po temama", .shrinksToFit = true, .selectable = true});
     MissedHeading = make<Label>(this, {.name = "MissedHeading", .place = {240, 3000, 7920, 300}, .text = "Netačno odgovoreni zadaci:", .font = arial(9.75, Bold)});

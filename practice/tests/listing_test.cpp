@@ -1,3 +1,4 @@
+#include "code.h"
 #include "listing.h"
 
 #include <gtest/gtest.h>
@@ -195,8 +196,76 @@ TEST(CommandLine, WindowHelpListingOrRefusal)
     std::string all;
     for (const std::string& line : usage())
         all += line + "\n";
-    for (const char* option : {"--rjesenja N", "--teme", "--nivo", "--duzina", "--help", "-h"})
+    for (const char* option : {"--rjesenja N", "--rjesenja KOD", "--teme", "--nivo", "--duzina", "--radni-list KOD",
+                               "--grupe N", "--bez-rjesenja", "--pdf DATOTEKA", "--help", "-h"})
         EXPECT_NE(all.find(option), std::string::npos) << option;
+}
+
+// A code stands for the whole series: the listing of a code is its settings' listing, under it.
+TEST(CommandLine, TheListingOfACode)
+{
+    SeriesSettings settings = defaultSettings(4711);
+    settings.level = Level::Hard;
+    settings.length = 5;
+    settings.topics.reset();
+    settings.topics.set(std::size_t(Topic::Parallel)).set(std::size_t(Topic::Kirchhoff));
+    const std::string code = seriesCode(settings);
+    const CommandLine coded = readCommandLine({"--rjesenja", code});
+    EXPECT_EQ(coded.status, 0);
+    EXPECT_EQ(coded.output, *teacherListing({"--rjesenja", "4711", "--nivo", "tesko", "--duzina", "5", "--teme", "3,4"}));
+    EXPECT_NE(coded.output.front().find("(kod " + code + ")"), std::string::npos);
+    // Lower case and with a hyphen, as a teacher may copy it.
+    std::string lower = code.substr(0, 4) + "-" + code.substr(4);
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(readCommandLine({"--rjesenja=" + lower}).output, coded.output);
+
+    std::string typo = code;
+    typo[2] = typo[2] == 'A' ? 'B' : 'A';
+    EXPECT_TRUE(readCommandLine({"--rjesenja", typo}).errors.front().starts_with("Kod serije nije ispravan"));
+    EXPECT_EQ(readCommandLine({"--rjesenja", code, "--nivo", "lako"}).errors.front(),
+              "Kod serije već nosi teme, nivo i dužinu: uz kod ne navodite --teme, --nivo ni --duzina.");
+}
+
+TEST(CommandLine, WorksheetOptions)
+{
+    const SeriesSettings first = defaultSettings(321);
+    const std::string code = seriesCode(first);
+    const CommandLine three = readCommandLine({"--radni-list", code, "--grupe", "3", "--pdf", "listovi.pdf"});
+    ASSERT_TRUE(three.worksheets) << (three.errors.empty() ? "" : three.errors.front());
+    EXPECT_FALSE(three.opensWindow);
+    EXPECT_EQ(three.worksheets->pdf, "listovi.pdf");
+    EXPECT_TRUE(three.worksheets->withKey);
+    EXPECT_EQ(three.worksheets->groups,
+              (std::vector<SeriesSettings>{first, groupSettings(first, 1), groupSettings(first, 2)}));
+
+    const CommandLine plain = readCommandLine({"--radni-list=" + code, "--bez-rjesenja", "--pdf=a.pdf"});
+    ASSERT_TRUE(plain.worksheets);
+    EXPECT_FALSE(plain.worksheets->withKey);
+    EXPECT_EQ(plain.worksheets->groups, std::vector<SeriesSettings>{first});
+
+    const struct {
+        Arguments arguments;
+        std::string message;
+    } refused[] = {
+        {{"--radni-list", code}, "Navedite datoteku: --pdf DATOTEKA."},
+        {{"--radni-list", "--pdf", "a.pdf"}, "Kod serije ima 8 znakova"}, // "--pdf" taken as the code
+        {{"--radni-list", "4711", "--pdf", "a.pdf"}, "Kod serije ima samo slova i cifre"},
+        {{"--radni-list", code, "--grupe", "7", "--pdf", "a.pdf"}, "Broj grupa je od 1 do 6."},
+        {{"--radni-list", code, "--grupe", "0", "--pdf", "a.pdf"}, "Broj grupa je od 1 do 6."},
+        {{"--radni-list", code, "--pdf", ""}, "Iza opcije --pdf treba ime datoteke."},
+        {{"--radni-list", code, "--nivo", "lako", "--pdf", "a.pdf"}, "Nepoznata opcija: --nivo."},
+        {{"--radni-list", code, "--bez-rjesenja=da", "--pdf", "a.pdf"}, "Opcija --bez-rjesenja nema vrijednost."},
+        {{"--pdf", "a.pdf", "--radni-list"}, "Iza opcije --radni-list treba vrijednost."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        const CommandLine command = readCommandLine(c.arguments);
+        EXPECT_FALSE(command.worksheets);
+        ASSERT_FALSE(command.errors.empty());
+        EXPECT_TRUE(command.errors.front().starts_with(c.message)) << command.errors.front();
+        EXPECT_EQ(command.status, 2);
+    }
 }
 
 TEST(Listing, RefusalsReachTheTerminal)

@@ -689,3 +689,72 @@ TEST_F(PracticeWindows, TheLongestWorkingIsSetWhole)
 }
 
 } // namespace
+
+namespace {
+
+// The settings the start window shows, read back from its controls.
+SeriesSettings shownIn(Form1& start, std::uint32_t number)
+{
+    SeriesSettings settings{.number = number};
+    for (int topic = 0; topic < topicCount; ++topic)
+        settings.topics[std::size_t(topic)] =
+            find<CheckBox>(start, QStringLiteral("Topic%1").arg(topic + 1).toLatin1().constData())->isChecked();
+    settings.level = Level(find<ComboBox>(start, "Level")->listIndex());
+    settings.length = seriesLengths[std::size_t(find<ComboBox>(start, "Length")->listIndex())];
+    return settings;
+}
+
+// A teacher's code typed into the series box sets what it carries; a number shows the code it makes.
+TEST_F(PracticeWindows, ACodeSetsTheSettingsItCarries)
+{
+    SeriesSettings settings = defaultSettings(4711);
+    settings.level = Level::Hard;
+    settings.length = 20;
+    settings.topics.reset();
+    settings.topics.set(std::size_t(Topic::Parallel)).set(std::size_t(Topic::Octal));
+    const QString code = qt(seriesCode(settings));
+
+    TextBox* box = find<TextBox>(start, "Series");
+    box->setFocus();
+    typeText(box, code.toLower());
+    EXPECT_EQ(shownIn(start, 4711), settings);
+    EXPECT_EQ(label(start, "SeriesNote")->text(), "Kod serije: " + code);
+
+    // Started from the code: the series it names, the code above the tasks.
+    QTest::keyClick(box, Qt::Key_Return);
+    Form2& window = program.window<Form2>();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(label(window, "SeriesNumber")->text(), "Serija 4711, kod " + code);
+    EXPECT_EQ(label(window, "Task")->text(), qt(makeSeries(settings)->tasks[0].sentence));
+}
+
+TEST_F(PracticeWindows, ANumberShowsItsCodeAndAChangedSettingKeepsTheNumber)
+{
+    TextBox* box = find<TextBox>(start, "Series");
+    box->setFocus();
+    typeText(box, "42");
+    EXPECT_EQ(label(start, "SeriesNote")->text(), qt("Kod serije: " + seriesCode(defaultSettings(42))));
+    pickByKeyboard(find<ComboBox>(start, "Level"), 2);
+    SeriesSettings hard = defaultSettings(42);
+    hard.level = Level::Hard;
+    EXPECT_EQ(label(start, "SeriesNote")->text(), qt("Kod serije: " + seriesCode(hard)));
+
+    // A code, then a tick changed: the code's number stays, with the settings as now shown.
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    typeText(box, qt(seriesCode(defaultSettings(77))));
+    CheckBox* first = find<CheckBox>(start, "Topic1");
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Space);
+    EXPECT_EQ(box->text(), "77");
+    EXPECT_EQ(label(start, "SeriesNote")->text(), qt("Kod serije: " + seriesCode(shownIn(start, 77))));
+
+    box->selectAll();
+    typeText(box, "K7M4QX2B");
+    EXPECT_EQ(label(start, "SeriesNote")->text(), "Provjerite broj ili kod serije.");
+    click(find<Button>(start, "Start"));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Kod serije nije ispravan")) << dialogs.boxes[0].text.toStdString();
+}
+
+} // namespace

@@ -1,12 +1,17 @@
 #include "code.h"
 #include "listing.h"
+#include "scripted_paper.h"
+#include "testing.h"
+#include "vjezbe.h"
 #include "worksheet.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +174,116 @@ TEST_F(WorksheetPdf, AFileThatCannotBeWrittenIsNamedAndNothingIsLeft)
     EXPECT_TRUE(writeWorksheetPdf(folderInTheWay, request).refused());
     EXPECT_TRUE(QFileInfo(folderInTheWay).isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The worksheets' window, by keyboard alone.
+
+namespace {
+
+using form::testing::find;
+using form::testing::typeText;
+
+class WorksheetWindow : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    form::testing::ScriptedDialogs dialogs;
+    vjezbe::testing::ScriptedPaperDialogs paper;
+    form::Program program{vjezbe::program};
+    Form1& start = program.start<Form1>();
+
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(&start)); }
+
+    // The start window's series box takes the number, then Tab to "Radni listovi…" and Space.
+    Form4& openFor(std::uint32_t number)
+    {
+        form::TextBox* box = find<form::TextBox>(start, "Series");
+        box->setFocus();
+        typeText(box, QString::number(number));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "Worksheets");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        Form4& window = program.window<Form4>();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
+    }
+};
+
+TEST_F(WorksheetWindow, ThreeGroupsWithoutTheKeySavedByKeyboard)
+{
+    Form4& window = openFor(4711);
+    auto* groups = find<form::ComboBox>(window, "Groups");
+    ASSERT_EQ(QApplication::focusWidget(), groups);
+    QTest::keyClick(groups, Qt::Key_Down); // 2 → 3 groups
+    EXPECT_EQ(groups->currentText(), "3");
+    EXPECT_TRUE(find<form::TextBox>(window, "Code3")->isVisible());
+    EXPECT_FALSE(find<form::TextBox>(window, "Code4")->isVisible());
+    for (std::size_t group = 0; group < 3; ++group)
+        EXPECT_EQ(find<form::TextBox>(window, ("Code" + std::to_string(group + 1)).c_str())->text(),
+                  QString::fromStdString(seriesCode(groupSettings(defaultSettings(4711), group))));
+
+    QTest::keyClick(groups, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "WithKey");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(find<form::CheckBox>(window, "WithKey")->isChecked());
+
+    // Enter in a code box saves: the file dialog is answered with a path.
+    paper.savePath = folder.filePath(QStringLiteral("test.pdf"));
+    QTest::keyClick(find<form::TextBox>(window, "Code1"), Qt::Key_Return);
+    EXPECT_EQ(paper.fileDialogs, 1);
+    EXPECT_TRUE(paper.suggested.endsWith(
+        QStringLiteral("Vjezbe-%1-A-B-C.pdf").arg(QString::fromStdString(seriesCode(defaultSettings(4711))))));
+    const QStringList pages = pageTexts(paper.savePath);
+    ASSERT_FALSE(pages.isEmpty());
+    const QString all = pages.join(u' ');
+    for (const char* group : {"Grupa A", "Grupa B", "Grupa C"})
+        EXPECT_TRUE(all.contains(QLatin1String(group))) << group;
+    EXPECT_FALSE(all.contains(QStringLiteral("Rješenja")));
+    EXPECT_TRUE(find<form::Label>(window, "Status")->text().startsWith(QStringLiteral("Sačuvano u ")));
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(WorksheetWindow, AnEditedCodeIsTakenAndAMistypedOneRefused)
+{
+    Form4& window = openFor(12);
+    SeriesSettings chosen = defaultSettings(999);
+    chosen.level = Level::Medium;
+    form::TextBox* second = find<form::TextBox>(window, "Code2");
+    second->setFocus();
+    second->selectAll();
+    typeText(second, QString::fromStdString(seriesCode(chosen)));
+    paper.printPath = folder.filePath(QStringLiteral("printer.pdf"));
+    find<form::Button>(window, "Print")->click();
+    EXPECT_EQ(paper.printDialogs, 1);
+    const QString printed = pageTexts(paper.printPath).join(u' ');
+    EXPECT_TRUE(printed.contains(QStringLiteral("Kod serije: ") + QString::fromStdString(seriesCode(chosen))));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Rješenja – grupa B")));
+
+    second->selectAll();
+    typeText(second, QStringLiteral("K7M4QX2B"));
+    find<form::Button>(window, "SavePdf")->click();
+    EXPECT_EQ(paper.fileDialogs, 0) << "nothing is asked for a code that is not one";
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith(QStringLiteral("Grupa B: Kod serije nije ispravan")));
+    EXPECT_EQ(QApplication::focusWidget(), second);
+
+    // The preview paints the pages; Cancel in the file dialog writes nothing.
+    second->selectAll();
+    typeText(second, QString::fromStdString(seriesCode(chosen)));
+    find<form::Button>(window, "Preview")->click();
+    EXPECT_EQ(paper.previews, 1);
+    EXPECT_TRUE(paper.previewPainted);
+    find<form::Button>(window, "SavePdf")->click();
+    EXPECT_EQ(paper.fileDialogs, 1);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("printer.pdf")});
+
+    // Escape closes the window; the start window stays.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(start.isVisible());
 }
 
 } // namespace

@@ -81,7 +81,10 @@ SCENARIOS = {
     ],
     # Series 2 of binary numbers alone starts with 10 to binary: a malformed answer, then a wrong one.
     "Vjezbe": [
-        ("set", "Broj serije", "2"),
+        ("set", "Broj ili kod serije", "2"),
+        ("press", "Radni listovi i rješenja za štampu", None),
+        ("contains", None, "Grupa B:"),
+        ("press", "Zatvori radne listove", None),
         ("press", "1. Boje u vrijednost", None),
         ("press", "2. Vrijednost u boje", None),
         ("press", "3. Paralelna veza", None),
