@@ -196,15 +196,16 @@ void checkTask(const Task& task, const std::vector<std::string_view>& texts)
                 const TypedValue typed = *readValue(answer.text, field.unit);
                 bool roundsAlike = false;
                 try {
-                    roundsAlike = field.decimals != exactly &&
-                                  rounded(inUnit(typed.value, field.unit), field.decimals) ==
-                                      rounded(inUnit(field.value, field.unit), field.decimals);
+                    roundsAlike =
+                        field.decimals != exactly && rounded(inUnit(typed.value, field.unit), field.decimals) ==
+                                                         rounded(inUnit(field.value, field.unit), field.decimals);
                 } catch (const std::overflow_error&) {
                 }
                 const bool sum = task.topic == Topic::Kirchhoff && i == 2;
                 if (verdict.fieldsRight[i] && !sum)
                     require(typed.value == field.value || roundsAlike);
-                if (typed.value == field.value || (roundsAlike && typed.lastDigit <= field.unit.exponent - field.decimals))
+                if (typed.value == field.value ||
+                    (roundsAlike && typed.lastDigit <= field.unit.exponent - field.decimals))
                     require(verdict.fieldsRight[i]);
                 break;
             }

@@ -24,7 +24,8 @@ constexpr std::uint64_t power(std::uint64_t base, std::size_t exponent)
 
 // Seven characters hold 31^7 values, the settings about a twenty-fourth of them.
 constexpr std::uint64_t payloads = power(radix, payloadLength);
-constexpr std::uint64_t settingsCount = std::uint64_t(largestSeriesNumber) * topicSets * levelCount * seriesLengths.size();
+constexpr std::uint64_t settingsCount =
+    std::uint64_t(largestSeriesNumber) * topicSets * levelCount * seriesLengths.size();
 static_assert(settingsCount <= payloads);
 
 // Neighbouring settings are scattered over the codes by an affine map, so that the codes of

@@ -15,8 +15,9 @@ QColor colour(vovezuzod::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue);
 
 bool chosen(int band, int row)
 {
-    return row >= 0 &&
-           row < (band < 2 ? vovezuzod::digitRows : band == 2 ? vovezuzod::multiplierRows : vovezuzod::toleranceEntries);
+    return row >= 0 && row < (band < 2    ? vovezuzod::digitRows
+                              : band == 2 ? vovezuzod::multiplierRows
+                                          : vovezuzod::toleranceEntries);
 }
 
 // The band's colour name, or none for a band not chosen or out of its list.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
-#include <stdexcept>
 
 namespace vjezbe {
 namespace {
@@ -148,10 +148,7 @@ Fraction rounded(const Fraction& number, int decimals)
     return reduced(roundedUnits(number, decimals), wideTen(decimals));
 }
 
-bool hasDecimals(const Fraction& number, int decimals)
-{
-    return wideTen(decimals) % number.denominator() == 0;
-}
+bool hasDecimals(const Fraction& number, int decimals) { return wideTen(decimals) % number.denominator() == 0; }
 
 std::string fixedText(const Fraction& number, int decimals)
 {
@@ -194,7 +191,8 @@ std::string significantText(const Fraction& number, int digits, bool& exact)
     const Fraction step = powerOfTen(-decimals);
     const Fraction kept = rounded(number / step, 0);
     exact = kept * step == number;
-    return wholeText(absolute(kept.numerator())).insert(0, kept < 0 ? "-" : "") + std::string(std::size_t(-decimals), '0');
+    return wholeText(absolute(kept.numerator())).insert(0, kept < 0 ? "-" : "") +
+           std::string(std::size_t(-decimals), '0');
 }
 
 std::optional<WrittenNumber> writtenNumber(std::string_view text)

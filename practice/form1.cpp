@@ -1,7 +1,7 @@
 #include "form1.h"
 
-#include "drawings.h"
 #include "code.h"
+#include "drawings.h"
 #include "form2.h"
 #include "form4.h"
 #include "practice.h"
@@ -119,7 +119,8 @@ void Form1::showCode()
     // A setting changed after a code was typed: the code's number stays, with the settings shown.
     const std::string typed = Series->text().toStdString();
     if (looksLikeCode(typed))
-        if (const Outcome<SeriesSettings> coded = settingsFromCode(typed); coded && shownSettings(coded->number) != *coded)
+        if (const Outcome<SeriesSettings> coded = settingsFromCode(typed);
+            coded && shownSettings(coded->number) != *coded)
             Series->setText(QString::number(coded->number));
     if (trimmed(Series->text().toStdString()).empty()) {
         SeriesNote->setCaption(tr("Prazno: nova serija."));

@@ -55,8 +55,8 @@ Form4::Form4()
     onEscape(&Form4::Close_Click);
     for (TextBox* box : Code)
         pressOnEnter(box, SavePdf);
-    setTabOrder({Groups, WithKey, Code[0], Code[1], Code[2], Code[3], Code[4], Code[5], Preview, Print, SavePdf,
-                 Close, Status});
+    setTabOrder({Groups, WithKey, Code[0], Code[1], Code[2], Code[3], Code[4], Code[5], Preview, Print, SavePdf, Close,
+                 Status});
 }
 
 void Form4::open(const SeriesSettings& first)
@@ -88,8 +88,8 @@ std::optional<WorksheetRequest> Form4::request()
         const Outcome<SeriesSettings> settings = settingsFromCode(Code[std::size_t(group)]->text().toStdString());
         Outcome<Series> series = settings ? makeSeries(*settings) : Outcome<Series>(settings.refusal());
         if (!series) {
-            messageBox(tr("Grupa %1: %2").arg(groupLetter(std::size_t(group)),
-                                              QString::fromStdString(series.refusal().message)),
+            messageBox(tr("Grupa %1: %2")
+                           .arg(groupLetter(std::size_t(group)), QString::fromStdString(series.refusal().message)),
                        QString::fromStdString(series.refusal().title));
             Code[std::size_t(group)]->setFocus();
             Code[std::size_t(group)]->selectAll();
@@ -103,7 +103,8 @@ std::optional<WorksheetRequest> Form4::request()
 void Form4::Preview_Click()
 {
     if (const std::optional<WorksheetRequest> pages = request())
-        paperDialogs().preview(this, [&](QPagedPaintDevice& device) { return paintWorksheets(device, *pages).has_value(); });
+        paperDialogs().preview(this,
+                               [&](QPagedPaintDevice& device) { return paintWorksheets(device, *pages).has_value(); });
 }
 
 void Form4::Print_Click()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form.h"
 #include "code.h"
+#include "form.h"
 #include "worksheet.h"
 
 #include <array>
@@ -31,17 +31,17 @@ private:
     std::optional<WorksheetRequest> request();
     int groupCount() const;
 
-    form::Label* Intro;                               // what a group is
-    form::Label* GroupsLabel;                         // Broj grupa:
-    form::ChoiceList* Groups;                         // 1 to 6
-    form::CheckBox* WithKey;                          // Dodaj rješenja
+    form::Label* Intro;                                    // what a group is
+    form::Label* GroupsLabel;                              // Broj grupa:
+    form::ChoiceList* Groups;                              // 1 to 6
+    form::CheckBox* WithKey;                               // Dodaj rješenja
     std::array<form::Label*, largestGroupCount> CodeLabel; // Grupa A: … Grupa F:
     std::array<form::TextBox*, largestGroupCount> Code;    // Code1 … Code6: each group's code, editable
-    form::Button* Preview;                            // Pregled
-    form::Button* Print;                              // Štampaj…
-    form::Button* SavePdf;                            // Sačuvaj PDF…
-    form::Button* Close;                              // Zatvori
-    form::Label* Status;                              // what was last saved or printed
+    form::Button* Preview;                                 // Pregled
+    form::Button* Print;                                   // Štampaj…
+    form::Button* SavePdf;                                 // Sačuvaj PDF…
+    form::Button* Close;                                   // Zatvori
+    form::Label* Status;                                   // what was last saved or printed
 };
 
 } // namespace vjezbe

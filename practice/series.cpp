@@ -110,7 +110,9 @@ bool roundsAlike(const Task& task)
 {
     if (task.fields.size() != 3)
         return true;
-    const auto hundredths = [&](std::size_t i) { return rounded(inUnit(task.fields[i].value, task.fields[i].unit), 2); };
+    const auto hundredths = [&](std::size_t i) {
+        return rounded(inUnit(task.fields[i].value, task.fields[i].unit), 2);
+    };
     return hundredths(0) + hundredths(1) == hundredths(2);
 }
 

@@ -72,7 +72,10 @@ const char* digitsLabel(int base)
 Topic conversionTopic(int base) { return base == 2 ? Topic::Binary : base == 8 ? Topic::Octal : Topic::Hexadecimal; }
 
 // How the asked decimals are said: the sentence, and the hint for an answer written too coarsely.
-std::string decimalsAsked(int decimals) { return decimals == 2 ? "na dvije decimale" : "na " + std::to_string(decimals) + " decimala"; }
+std::string decimalsAsked(int decimals)
+{
+    return decimals == 2 ? "na dvije decimale" : "na " + std::to_string(decimals) + " decimala";
+}
 
 // "=" where the value is written exactly, "≈" where it is rounded.
 std::string equalsOrAbout(const Fraction& value, const Unit& unit, int decimals)
@@ -205,15 +208,18 @@ Fraction multiplierOf(int row)
     return 0;
 }
 
-Fraction codedOhms(const BandPicks& bands) { return (bands.first * 10 + bands.second) * multiplierOf(bands.multiplierRow); }
+Fraction codedOhms(const BandPicks& bands)
+{
+    return (bands.first * 10 + bands.second) * multiplierOf(bands.multiplierRow);
+}
 
 std::vector<WorkedLine> bandLines(const BandPicks& bands)
 {
     const std::vector<std::string> names = bandNames(bands);
     const Fraction ohms = codedOhms(bands);
     const std::string multiplier = decimalText(multiplierOf(bands.multiplierRow));
-    std::string value = "R = " + std::to_string(bands.first * 10 + bands.second) + " × " + multiplier + " Ω = " +
-                        quantityText(ohms, ohm);
+    std::string value = "R = " + std::to_string(bands.first * 10 + bands.second) + " × " + multiplier +
+                        " Ω = " + quantityText(ohms, ohm);
     if (&resistanceUnit(ohms) != &ohm)
         value += " = " + resistanceText(ohms);
     return {

@@ -78,11 +78,11 @@ struct AnswerField {
     std::vector<PickList> lists; // Tolerance and Bands: the lists to pick from, in order
 
     // What the answer is held against.
-    Fraction value;          // Value: the exact value in base units; Bands: the coded ohms
-    int decimals = exactly;  // Value: the decimals asked in the unit, or exactly the value
-    std::string digits;      // Digits: in capitals, without leading zeros
-    BandPicks picks;       // Tolerance: picks.tolerance; Bands: all four
-    std::string rightText;   // the right answer to this field: "3,33 A", "1011", "5 %", the four colours
+    Fraction value;         // Value: the exact value in base units; Bands: the coded ohms
+    int decimals = exactly; // Value: the decimals asked in the unit, or exactly the value
+    std::string digits;     // Digits: in capitals, without leading zeros
+    BandPicks picks;        // Tolerance: picks.tolerance; Bands: all four
+    std::string rightText;  // the right answer to this field: "3,33 A", "1011", "5 %", the four colours
 };
 
 // A line of the worked solution. Steps are the divisions of a chain: the lesson sets them

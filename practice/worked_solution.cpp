@@ -34,7 +34,10 @@ void WorkedSolution::setLines(std::vector<WorkedLine> lines)
     update();
 }
 
-void WorkedSolution::layOut() { layout_ = WorkingLayout::fitted(lines_, font(), width(), height(), margin, smallestPoints); }
+void WorkedSolution::layOut()
+{
+    layout_ = WorkingLayout::fitted(lines_, font(), width(), height(), margin, smallestPoints);
+}
 
 void WorkedSolution::paintEvent(QPaintEvent*)
 {

@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -50,9 +50,7 @@ public:
     // The height a text takes, wrapped between words within the width.
     double textHeight(const QFont& font, double width, const QString& text) const
     {
-        return QFontMetricsF(font, &device_)
-            .boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text)
-            .height();
+        return QFontMetricsF(font, &device_).boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
     }
     double textWidth(const QFont& font, const QString& text) const
     {
@@ -210,9 +208,7 @@ Block keyBlock(const Page& page, std::size_t number, const Task& task)
 
 QString settingsLine(const SeriesSettings& settings)
 {
-    return Texts::tr("Nivo: %1 · %2 zadataka")
-        .arg(qt(levelNames[std::size_t(settings.level)]))
-        .arg(settings.length);
+    return Texts::tr("Nivo: %1 · %2 zadataka").arg(qt(levelNames[std::size_t(settings.level)])).arg(settings.length);
 }
 
 QString topicsLine(const SeriesSettings& settings)
@@ -229,41 +225,40 @@ Block worksheetHeading(const Page& page, const QString& group, const SeriesSetti
     const QString code = qt(seriesCode(settings));
     const QString topics = topicsLine(settings);
     const double topicsHeight = page.textHeight(page.font(9), page.width(), topics);
-    return {page(96) + topicsHeight, [&page, group, code, settings, topics, topicsHeight](QPainter& painter, QPointF at) {
-                const double right = at.x() + page.width();
+    return {
+        page(96) + topicsHeight, [&page, group, code, settings, topics, topicsHeight](QPainter& painter, QPointF at) {
+            const double right = at.x() + page.width();
+            painter.setPen(ink);
+            painter.setFont(page.font(15, true));
+            painter.drawText(QPointF(at.x(), at.y() + page(16)), Texts::tr("Vježbe – radni list"));
+            painter.drawText(QRectF(at.x(), at.y(), page.width(), page(20)), Qt::AlignRight | Qt::AlignTop,
+                             Texts::tr("Grupa %1").arg(group));
+            painter.setFont(page.font(10));
+            painter.drawText(QPointF(at.x(), at.y() + page(34)), settingsLine(settings));
+            painter.setFont(page.font(10, true));
+            painter.drawText(QRectF(at.x(), at.y() + page(24), page.width(), page(14)), Qt::AlignRight | Qt::AlignTop,
+                             Texts::tr("Kod serije: %1").arg(code));
+            painter.setFont(page.font(9));
+            painter.setPen(grey);
+            painter.drawText(QRectF(at.x(), at.y() + page(40), page.width(), topicsHeight), Qt::TextWordWrap, topics);
+            // Lines for the pupil to fill in.
+            const double baseline = at.y() + page(40) + topicsHeight + page(30);
+            const QFont font = page.font(10.5);
+            double x = at.x();
+            const std::pair<QString, double> fields[] = {
+                {Texts::tr("Ime i prezime:"), 170}, {Texts::tr("Razred:"), 60}, {Texts::tr("Datum:"), 0}};
+            for (const auto& [label, length] : fields) {
+                painter.setFont(font);
                 painter.setPen(ink);
-                painter.setFont(page.font(15, true));
-                painter.drawText(QPointF(at.x(), at.y() + page(16)), Texts::tr("Vježbe – radni list"));
-                painter.drawText(QRectF(at.x(), at.y(), page.width(), page(20)), Qt::AlignRight | Qt::AlignTop,
-                                 Texts::tr("Grupa %1").arg(group));
-                painter.setFont(page.font(10));
-                painter.drawText(QPointF(at.x(), at.y() + page(34)), settingsLine(settings));
-                painter.setFont(page.font(10, true));
-                painter.drawText(QRectF(at.x(), at.y() + page(24), page.width(), page(14)),
-                                 Qt::AlignRight | Qt::AlignTop, Texts::tr("Kod serije: %1").arg(code));
-                painter.setFont(page.font(9));
-                painter.setPen(grey);
-                painter.drawText(QRectF(at.x(), at.y() + page(40), page.width(), topicsHeight), Qt::TextWordWrap,
-                                 topics);
-                // Lines for the pupil to fill in.
-                const double baseline = at.y() + page(40) + topicsHeight + page(30);
-                const QFont font = page.font(10.5);
-                double x = at.x();
-                const std::pair<QString, double> fields[] = {{Texts::tr("Ime i prezime:"), 170},
-                                                             {Texts::tr("Razred:"), 60},
-                                                             {Texts::tr("Datum:"), 0}};
-                for (const auto& [label, length] : fields) {
-                    painter.setFont(font);
-                    painter.setPen(ink);
-                    painter.drawText(QPointF(x, baseline), label);
-                    x += page.textWidth(font, label) + page(6);
-                    const double line = length > 0 ? page(length) : right - x;
-                    writingLine(painter, page, x, baseline + page(2), line);
-                    x += line + page(16);
-                }
-                painter.setPen(QPen(ink, page(0.8)));
-                painter.drawLine(QPointF(at.x(), baseline + page(16)), QPointF(right, baseline + page(16)));
-            }};
+                painter.drawText(QPointF(x, baseline), label);
+                x += page.textWidth(font, label) + page(6);
+                const double line = length > 0 ? page(length) : right - x;
+                writingLine(painter, page, x, baseline + page(2), line);
+                x += line + page(16);
+            }
+            painter.setPen(QPen(ink, page(0.8)));
+            painter.drawLine(QPointF(at.x(), baseline + page(16)), QPointF(right, baseline + page(16)));
+        }};
 }
 
 Block keyHeading(const Page& page, const QString& group, const SeriesSettings& settings)
@@ -389,10 +384,9 @@ std::optional<PrintedPages> paintWorksheets(QPagedPaintDevice& device, const Wor
 form::Outcome<PrintedPages> writeWorksheetPdf(const QString& path, const WorksheetRequest& request)
 {
     const auto refusal = [&](const QString& reason) {
-        return form::Refusal{Texts::tr("Datoteka %1 nije sačuvana: %2")
-                                 .arg(QFileInfo(path).absoluteFilePath(), reason)
-                                 .toStdString(),
-                             Texts::tr("Vježbe").toStdString()};
+        return form::Refusal{
+            Texts::tr("Datoteka %1 nije sačuvana: %2").arg(QFileInfo(path).absoluteFilePath(), reason).toStdString(),
+            Texts::tr("Vježbe").toStdString()};
     };
     QSaveFile file(path);
     const auto reason = [&file] {
@@ -446,8 +440,7 @@ int worksheetsFromCommandLine(int argc, char* argv[], const WorksheetCommand& co
         }
         request.groups.push_back(*series);
     }
-    const form::Outcome<PrintedPages> written =
-        writeWorksheetPdf(QString::fromLocal8Bit(command.pdf.c_str()), request);
+    const form::Outcome<PrintedPages> written = writeWorksheetPdf(QString::fromLocal8Bit(command.pdf.c_str()), request);
     if (!written) {
         std::cerr << written.refusal().message << '\n';
         return 2;

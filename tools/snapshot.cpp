@@ -77,11 +77,10 @@ public:
         // Each page as poppler renders it for paper, at a screen's resolution.
         for (int page : pages) {
             const QString prefix = folder_.filePath(QStringLiteral("%1-%2-page%3").arg(program_, name).arg(page));
-            const int status = QProcess::execute(QStringLiteral("pdftoppm"),
-                                                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
-                                                  QStringLiteral("-singlefile"), QStringLiteral("-f"),
-                                                  QString::number(page), QStringLiteral("-l"), QString::number(page),
-                                                  kept, prefix});
+            const int status = QProcess::execute(
+                QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                             QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
+                                             QStringLiteral("-l"), QString::number(page), kept, prefix});
             if (status != 0)
                 failures_ << prefix + ".png";
             else

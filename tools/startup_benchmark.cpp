@@ -161,8 +161,9 @@ std::optional<Ratios> ratios(const std::vector<std::string>& windows, const std:
     bool counted = true;
     for (std::size_t i = 0; i < windows.size(); ++i)
         if (!counts[i]) {
-            std::fprintf(stderr, "No instruction count for %s: it did not start and leave cleanly under valgrind "
-                                 "(is valgrind installed? scripts/setup installs it)\n",
+            std::fprintf(stderr,
+                         "No instruction count for %s: it did not start and leave cleanly under valgrind "
+                         "(is valgrind installed? scripts/setup installs it)\n",
                          nameOf(windows[i]).c_str());
             counted = false;
         }

@@ -6,8 +6,8 @@
 #include "worksheet.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -108,8 +108,8 @@ int main(int argc, char* argv[])
     const double plainly = median(plainTimes);
     QTextStream(stdout) << "Worksheets: " << request.groups.size() << " groups of 20 tasks with their key, "
                         << first->count << " pages, " << QFileInfo(sheets).size() / 1024 << " KiB\n"
-                        << "  laid out and drawn: " << QString::number(worksheets, 'f', 1) << " ms (median of "
-                        << runs << ")\n"
+                        << "  laid out and drawn: " << QString::number(worksheets, 'f', 1) << " ms (median of " << runs
+                        << ")\n"
                         << "  the same " << texts.size() << " texts written plainly on " << first->count
                         << " pages: " << QString::number(plainly, 'f', 1) << " ms\n"
                         << "  ratio: " << QString::number(worksheets / plainly, 'f', 2) << "\n";

@@ -135,8 +135,8 @@ TEST(ReadValue, HowFinelyItWasWritten)
         int lastDigit;    // in base units
         int unitExponent; // of the unit it was written in
     } cases[] = {
-        {"566,93", ohm, -2, 0},    {"0,57 kΩ", ohm, 1, 3},  {"0,5700k", ohm, -1, 3}, {"4k7", ohm, 2, 3},
-        {"1,5e3", ohm, 2, 0},      {"8", milliampere, -3, -3}, {"8,00 mA", ampere, -5, -3}, {"15 000", ohm, 0, 0},
+        {"566,93", ohm, -2, 0}, {"0,57 kΩ", ohm, 1, 3},     {"0,5700k", ohm, -1, 3},     {"4k7", ohm, 2, 3},
+        {"1,5e3", ohm, 2, 0},   {"8", milliampere, -3, -3}, {"8,00 mA", ampere, -5, -3}, {"15 000", ohm, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -202,10 +202,17 @@ TEST(WrittenNumber, ExactValueAndItsLastDigit)
         std::optional<Fraction> value;
         int lastDigit = 0;
     } cases[] = {
-        {"4.70", Fraction(47, 10), -2}, {"-1.5e3", -1500, 2},          {".5", Fraction(1, 2), -1},
-        {"0", 0, 0},                    {"000.000", 0, -3},             {"1e-18", Fraction(1, 1000000000000000000), -18},
-        {"1e19", std::nullopt},         {"1234567890123456789", std::nullopt}, {"4.7x", std::nullopt},
-        {"", std::nullopt},             {"1e", std::nullopt},
+        {"4.70", Fraction(47, 10), -2},
+        {"-1.5e3", -1500, 2},
+        {".5", Fraction(1, 2), -1},
+        {"0", 0, 0},
+        {"000.000", 0, -3},
+        {"1e-18", Fraction(1, 1000000000000000000), -18},
+        {"1e19", std::nullopt},
+        {"1234567890123456789", std::nullopt},
+        {"4.7x", std::nullopt},
+        {"", std::nullopt},
+        {"1e", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -120,7 +120,8 @@ TEST(Listing, PinnedSeries)
           "5. Odredite vrijednost i toleranciju otpornika s trakama žuta, ljubičasta, crna i srebrna.",
           "   Odgovor: 47 Ω, 10 %"}},
         {{"--rjesenja", "4711", "--nivo", "teško", "--duzina", "5", "--teme", "3,4"},
-         {"Vježbe, serija 4711 (kod 2CJND7Q6): nivo teško, 5 zadataka", "Teme: 3. Paralelna veza, 4. Kirchhoffova pravila", "",
+         {"Vježbe, serija 4711 (kod 2CJND7Q6): nivo teško, 5 zadataka",
+          "Teme: 3. Paralelna veza, 4. Kirchhoffova pravila", "",
           "1. Izvor napona U = 36 V napaja paralelno vezane otpornike R₁ = 39 kΩ i R₂ = 22 kΩ; izračunajte "
           "struje "
           "I₁, I₂ i I u mA na dvije decimale.",
@@ -212,7 +213,8 @@ TEST(CommandLine, TheListingOfACode)
     const std::string code = seriesCode(settings);
     const CommandLine coded = readCommandLine({"--rjesenja", code});
     EXPECT_EQ(coded.status, 0);
-    EXPECT_EQ(coded.output, *teacherListing({"--rjesenja", "4711", "--nivo", "tesko", "--duzina", "5", "--teme", "3,4"}));
+    EXPECT_EQ(coded.output,
+              *teacherListing({"--rjesenja", "4711", "--nivo", "tesko", "--duzina", "5", "--teme", "3,4"}));
     EXPECT_NE(coded.output.front().find("(kod " + code + ")"), std::string::npos);
     // Lower case and with a hyphen, as a teacher may copy it.
     std::string lower = code.substr(0, 4) + "-" + code.substr(4);

@@ -48,8 +48,7 @@ std::string writtenIn(int value, int base)
 std::optional<int> decadeIn(const Fraction& ohms, const ResistanceSource& source)
 {
     if (source.eSeries == 0)
-        return ohms.isWhole() && within(int(ohms.numerator()), source.wholeOhms) ? std::optional<int>(0)
-                                                                               : std::nullopt;
+        return ohms.isWhole() && within(int(ohms.numerator()), source.wholeOhms) ? std::optional<int>(0) : std::nullopt;
     for (int exponent = source.exponent.low; exponent <= source.exponent.high; ++exponent) {
         const Fraction twoDigits = ohms / powerOfTen(exponent);
         if (twoDigits.isWhole() && inESeries(int(twoDigits.numerator()), source.eSeries))
@@ -165,10 +164,9 @@ TEST(GeneratedSeries, AnswersEqualTheSuitesOwnComputations)
             } else {
                 // The circuit program shows the same currents, cut to thousandths.
                 const auto& circuit = std::get<KirchhoffGiven>(task.given);
-                const form::Outcome<tavelo::Calculation> shown =
-                    tavelo::calculate(form::numberToText(circuit.volts.approximate()),
-                                      form::numberToText(circuit.ohms1.approximate()),
-                                      form::numberToText(circuit.ohms2.approximate()));
+                const form::Outcome<tavelo::Calculation> shown = tavelo::calculate(
+                    form::numberToText(circuit.volts.approximate()), form::numberToText(circuit.ohms1.approximate()),
+                    form::numberToText(circuit.ohms2.approximate()));
                 ASSERT_FALSE(shown.refused());
                 const std::string texts[] = {shown->current1, shown->current2, shown->totalCurrent};
                 for (std::size_t i = 0; i < 3; ++i) {
@@ -291,7 +289,8 @@ std::vector<std::string> bothSigns(const std::string& text)
 {
     const std::size_t comma = text.find(',');
     const std::size_t end = text.find_first_not_of("0123456789", comma + 1);
-    const bool threeDecimals = comma != std::string::npos && (end == std::string::npos ? text.size() : end) - comma == 4;
+    const bool threeDecimals =
+        comma != std::string::npos && (end == std::string::npos ? text.size() : end) - comma == 4;
     if (threeDecimals && text[0] != '0')
         return {text};
     return {text, withPoint(text)};
@@ -355,8 +354,8 @@ std::vector<Answer> nearMisses(const AnswerField& field)
     case FieldKind::Tolerance:
         return {{"", {(field.picks.tolerance + 1) % 3}}};
     case FieldKind::Bands:
-        return {{"",
-                 {field.picks.first, (field.picks.second + 1) % 10, field.picks.multiplierRow, field.picks.tolerance}}};
+        return {
+            {"", {field.picks.first, (field.picks.second + 1) % 10, field.picks.multiplierRow, field.picks.tolerance}}};
     }
     return {};
 }

@@ -196,7 +196,8 @@ TEST(Check, OneCodingOfTheValueWithNoBlackFirstBand)
     const Verdict black = verdict({0, 4, 3, 1});
     EXPECT_FALSE(black.right);
     ASSERT_FALSE(black.working.empty());
-    EXPECT_EQ(black.working.front().text, "Prva traka nikad nije crna: ona je prva značajna cifra, a broj ne počinje nulom.");
+    EXPECT_EQ(black.working.front().text,
+              "Prva traka nikad nije crna: ona je prva značajna cifra, a broj ne počinje nulom.");
     EXPECT_EQ(std::vector<WorkedLine>(black.working.begin() + 1, black.working.end()), task.working);
     EXPECT_EQ(verdict({4, 1, 2, 1}).working, task.working); // the note only where it applies
 }
@@ -211,13 +212,13 @@ TEST(Check, RoundedAnswersAgainstSchoolRounding)
         const char* hint = "";
     } cases[] = {
         {"23,63", true},
-        {"23,625", true},          // the exact value
-        {"23,6250 Ω", true},       // more decimals than asked, still exact
-        {"23,629", true},          // more decimals that round to the answer
-        {"0,02363 kΩ", true},      // another unit, as finely written
-        {"23,62", false},          // the half rounded down
-        {"23,635", false},         // rounds to 23,64
-        {"23,6", false},           // too coarse in the asked unit: a wrong answer, not a hint
+        {"23,625", true},     // the exact value
+        {"23,6250 Ω", true},  // more decimals than asked, still exact
+        {"23,629", true},     // more decimals that round to the answer
+        {"0,02363 kΩ", true}, // another unit, as finely written
+        {"23,62", false},     // the half rounded down
+        {"23,635", false},    // rounds to 23,64
+        {"23,6", false},      // too coarse in the asked unit: a wrong answer, not a hint
         {"24", false},
         {"0,024 kΩ", std::nullopt, "Napišite odgovor u Ω na dvije decimale."},
         {"0,02 kΩ", std::nullopt, "Napišite odgovor u Ω na dvije decimale."},

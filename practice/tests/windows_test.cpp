@@ -1,5 +1,5 @@
-#include "colour_code.h"
 #include "code.h"
+#include "colour_code.h"
 #include "practice.h"
 #include "testing.h"
 #include "vjezbe.h"

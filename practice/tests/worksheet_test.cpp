@@ -35,9 +35,7 @@ QStringList pageTexts(const QString& pdf)
                    {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                     QString::number(page), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
         text.waitForFinished();
-        texts << QString::fromUtf8(text.readAllStandardOutput())
-                     .replace(QChar(0x00A0), u' ')
-                     .simplified();
+        texts << QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0x00A0), u' ').simplified();
     }
     return texts;
 }
@@ -50,7 +48,10 @@ QString pdfInfo(const QString& pdf)
     return QString::fromUtf8(info.readAllStandardOutput());
 }
 
-QString plain(const std::string& text) { return QString::fromStdString(text).replace(QChar(0x00A0), u' ').simplified(); }
+QString plain(const std::string& text)
+{
+    return QString::fromStdString(text).replace(QChar(0x00A0), u' ').simplified();
+}
 
 // A line of working as the page's text reads it: raised and lowered digits are set as plain
 // digits in a smaller size, and blanks depend on the layout, so neither is compared.
@@ -113,7 +114,8 @@ TEST_F(WorksheetPdf, EachGroupsTasksWholeOnItsPagesAndTheKeyAfterThem)
         SCOPED_TRACE(pages[page].toStdString());
         EXPECT_TRUE(pages[page].contains(QStringLiteral("Grupa %1").arg(groupLetter(group))));
         EXPECT_TRUE(pages[page].contains(QStringLiteral("Kod serije: ") + code));
-        for (const QString& line : {QStringLiteral("Ime i prezime:"), QStringLiteral("Razred:"), QStringLiteral("Datum:")})
+        for (const QString& line :
+             {QStringLiteral("Ime i prezime:"), QStringLiteral("Razred:"), QStringLiteral("Datum:")})
             EXPECT_TRUE(pages[page].contains(line));
         for (std::size_t i = 0; i < series.tasks.size(); ++i) {
             const QString task = QStringLiteral("%1. ").arg(i + 1) + plain(series.tasks[i].sentence);
@@ -163,8 +165,8 @@ TEST_F(WorksheetPdf, AFileThatCannotBeWrittenIsNamedAndNothingIsLeft)
     const QString missing = path(QStringLiteral("nema/list.pdf"));
     const form::Outcome<PrintedPages> refused = writeWorksheetPdf(missing, request);
     ASSERT_TRUE(refused.refused());
-    EXPECT_TRUE(QString::fromStdString(refused.refusal().message).startsWith(
-        QStringLiteral("Datoteka %1 nije sačuvana: ").arg(missing)))
+    EXPECT_TRUE(QString::fromStdString(refused.refusal().message)
+                    .startsWith(QStringLiteral("Datoteka %1 nije sačuvana: ").arg(missing)))
         << refused.refusal().message;
     EXPECT_FALSE(QFile::exists(missing));
 
