@@ -148,14 +148,7 @@ void Form1::Start_Click()
         Series->setFocus();
         return;
     }
-    const Outcome<vjezbe::Series> series = makeSeries(*settings);
-    if (!series) {
-        messageBox(series.refusal());
-        return;
-    }
-    Program::current().window<Form2>().begin(Practice(*series));
-    Program::current().show<Form2>();
-    hide();
+    Form2::startSeries(*settings, *this);
 }
 
 void Form1::Worksheets_Click()

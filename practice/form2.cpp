@@ -134,6 +134,18 @@ Form2::Form2()
                  Working});
 }
 
+void Form2::startSeries(const SeriesSettings& settings, form::Form& leaving)
+{
+    const Outcome<Series> series = makeSeries(settings);
+    if (!series) {
+        messageBox(series.refusal());
+        return;
+    }
+    Program::current().window<Form2>().begin(Practice(*series));
+    Program::current().show<Form2>();
+    leaving.hide();
+}
+
 void Form2::begin(Practice practice)
 {
     practice_ = std::move(practice);

@@ -21,6 +21,9 @@ public:
 
     // Starts a pass through a series, or through its missed tasks, at its first task.
     void begin(Practice practice);
+    // Makes the series the settings decide and shows it here in place of `leaving`; where the
+    // settings are refused, their message is shown instead and nothing changes.
+    static void startSeries(const SeriesSettings& settings, form::Form& leaving);
 
     void Check_Click(); // Provjeri
     void Next_Click();  // Dalje

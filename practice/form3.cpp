@@ -86,14 +86,7 @@ void Form3::NewSeries_Click()
     const std::uint32_t done = settings.number;
     while (settings.number == done)
         settings.number = drawSeriesNumber();
-    const Outcome<vjezbe::Series> series = makeSeries(settings);
-    if (!series) {
-        messageBox(series.refusal());
-        return;
-    }
-    Program::current().window<Form2>().begin(Practice(*series));
-    Program::current().show<Form2>();
-    hide();
+    Form2::startSeries(settings, *this);
 }
 
 void Form3::Back_Click()

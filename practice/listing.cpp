@@ -71,6 +71,48 @@ std::optional<Level> levelFrom(std::string_view text)
     return std::nullopt;
 }
 
+// An option as given: its name as the program knows it, and its value.
+struct Option {
+    std::string name;
+    std::string_view value;
+};
+
+// The options of a command line in order, each with its value (after "=" or as the next
+// argument; a flag takes none). Refused, naming it, where an option is unknown, given twice or
+// without its value; `known` is said after an unknown one.
+form::Outcome<std::vector<Option>> optionsOf(const std::vector<std::string>& arguments,
+                                             const std::vector<std::string_view>& names,
+                                             const std::vector<std::string_view>& flags, const std::string& known)
+{
+    std::vector<Option> options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string name = optionName(argument.substr(0, equals));
+        const bool flag = std::find(flags.begin(), flags.end(), name) != flags.end();
+        if (!flag && std::find(names.begin(), names.end(), name) == names.end())
+            return refusal("Nepoznata opcija: " + quoted(argument) + ". " + known);
+        if (std::any_of(options.begin(), options.end(), [&](const Option& seen) { return seen.name == name; }))
+            return refusal("Opcija " + name + " je navedena dvaput.");
+        std::string_view value;
+        if (flag && equals != std::string_view::npos)
+            return refusal("Opcija " + name + " nema vrijednost.");
+        if (equals != std::string_view::npos)
+            value = argument.substr(equals + 1);
+        else if (!flag && i + 1 < arguments.size())
+            value = arguments[++i];
+        else if (!flag)
+            return refusal("Iza opcije " + name + " treba vrijednost.");
+        options.push_back({name, value});
+    }
+    return options;
+}
+
+bool given(const std::vector<Option>& options, std::string_view name)
+{
+    return std::any_of(options.begin(), options.end(), [&](const Option& option) { return option.name == name; });
+}
+
 } // namespace
 
 bool asksForListing(const std::vector<std::string>& arguments)
@@ -82,27 +124,14 @@ bool asksForListing(const std::vector<std::string>& arguments)
 
 form::Outcome<SeriesSettings> readListingOptions(const std::vector<std::string>& arguments)
 {
+    const form::Outcome<std::vector<Option>> options =
+        optionsOf(arguments, {listingOption, "--teme", "--nivo", "--duzina"}, {},
+                  "Opcije su --rjesenja N, --teme 1,3,5, --nivo lako|srednje|teško i --duzina 5|10|20.");
+    if (!options)
+        return options.refusal();
     SeriesSettings settings = defaultSettings(0);
-    std::vector<std::string> seen;
     bool codeGiven = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const std::size_t equals = argument.find('=');
-        const std::string name = optionName(argument.substr(0, equals));
-        if (name != listingOption && name != "--teme" && name != "--nivo" && name != "--duzina")
-            return refusal("Nepoznata opcija: " + quoted(argument) +
-                           ". Opcije su --rjesenja N, --teme 1,3,5, --nivo lako|srednje|teško i --duzina 5|10|20.");
-        if (std::find(seen.begin(), seen.end(), name) != seen.end())
-            return refusal("Opcija " + name + " je navedena dvaput.");
-        seen.push_back(name);
-        std::string_view value;
-        if (equals != std::string_view::npos)
-            value = argument.substr(equals + 1);
-        else if (i + 1 < arguments.size())
-            value = arguments[++i];
-        else
-            return refusal("Iza opcije " + name + " treba vrijednost.");
-
+    for (const auto& [name, value] : *options) {
         if (name == listingOption && looksLikeCode(value)) {
             const form::Outcome<SeriesSettings> coded = settingsFromCode(value);
             if (!coded)
@@ -131,44 +160,25 @@ form::Outcome<SeriesSettings> readListingOptions(const std::vector<std::string>&
             settings.length = *length;
         }
     }
-    if (std::find(seen.begin(), seen.end(), listingOption) == seen.end())
+    if (!given(*options, listingOption))
         return refusal("Navedite broj serije: --rjesenja N.");
     // A code decides the whole series: the options it would override would only be ignored.
-    if (codeGiven && seen.size() > 1)
+    if (codeGiven && options->size() > 1)
         return refusal("Kod serije već nosi teme, nivo i dužinu: uz kod ne navodite --teme, --nivo ni --duzina.");
     return settings;
 }
 
 form::Outcome<WorksheetCommand> readWorksheetOptions(const std::vector<std::string>& arguments)
 {
+    const form::Outcome<std::vector<Option>> options =
+        optionsOf(arguments, {worksheetOption, "--grupe", "--pdf"}, {"--bez-rjesenja"},
+                  "Uz --radni-list KOD idu --grupe N, --bez-rjesenja i --pdf DATOTEKA.");
+    if (!options)
+        return options.refusal();
     WorksheetCommand command;
     std::optional<SeriesSettings> first;
     std::size_t groups = 1;
-    std::vector<std::string> seen;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const std::size_t equals = argument.find('=');
-        const std::string name = optionName(argument.substr(0, equals));
-        if (name != worksheetOption && name != "--grupe" && name != "--bez-rjesenja" && name != "--pdf")
-            return refusal("Nepoznata opcija: " + quoted(argument) +
-                           ". Uz --radni-list KOD idu --grupe N, --bez-rjesenja i --pdf DATOTEKA.");
-        if (std::find(seen.begin(), seen.end(), name) != seen.end())
-            return refusal("Opcija " + name + " je navedena dvaput.");
-        seen.push_back(name);
-        if (name == "--bez-rjesenja") {
-            if (equals != std::string_view::npos)
-                return refusal("Opcija --bez-rjesenja nema vrijednost.");
-            command.withKey = false;
-            continue;
-        }
-        std::string_view value;
-        if (equals != std::string_view::npos)
-            value = argument.substr(equals + 1);
-        else if (i + 1 < arguments.size())
-            value = arguments[++i];
-        else
-            return refusal("Iza opcije " + name + " treba vrijednost.");
-
+    for (const auto& [name, value] : *options) {
         if (name == worksheetOption) {
             const form::Outcome<SeriesSettings> coded = settingsFromCode(value);
             if (!coded)
@@ -179,6 +189,8 @@ form::Outcome<WorksheetCommand> readWorksheetOptions(const std::vector<std::stri
             if (!count || *count < 1 || std::size_t(*count) > largestGroupCount)
                 return refusal("Broj grupa je od 1 do 6.");
             groups = std::size_t(*count);
+        } else if (name == "--bez-rjesenja") {
+            command.withKey = false;
         } else {
             if (trimmed(value).empty())
                 return refusal("Iza opcije --pdf treba ime datoteke.");

@@ -280,28 +280,26 @@ Block keyHeading(const Page& page, const QString& group, const SeriesSettings& s
 
 std::vector<Section> sections(const Page& page, const WorksheetRequest& request)
 {
+    // Each group's worksheet, then (with the key) each group's answers, every one on new pages.
     std::vector<Section> all;
-    for (std::size_t g = 0; g < request.groups.size(); ++g) {
-        const Series& series = request.groups[g];
-        const QString code = qt(seriesCode(series.settings));
-        Section sheet{worksheetHeading(page, groupLetter(g), series.settings),
-                      Texts::tr("Grupa %1 · kod %2").arg(groupLetter(g), code),
-                      {}};
-        for (std::size_t i = 0; i < series.tasks.size(); ++i)
-            sheet.blocks.push_back(taskBlock(page, i + 1, series.tasks[i]));
-        all.push_back(std::move(sheet));
-    }
-    if (request.withKey)
+    const auto add = [&](bool key) {
         for (std::size_t g = 0; g < request.groups.size(); ++g) {
             const Series& series = request.groups[g];
             const QString code = qt(seriesCode(series.settings));
-            Section key{keyHeading(page, groupLetter(g), series.settings),
-                        Texts::tr("Rješenja – grupa %1 · kod %2").arg(groupLetter(g), code),
-                        {}};
+            Section section{key ? keyHeading(page, groupLetter(g), series.settings)
+                                : worksheetHeading(page, groupLetter(g), series.settings),
+                            (key ? Texts::tr("Rješenja – grupa %1 · kod %2") : Texts::tr("Grupa %1 · kod %2"))
+                                .arg(groupLetter(g), code),
+                            {}};
             for (std::size_t i = 0; i < series.tasks.size(); ++i)
-                key.blocks.push_back(keyBlock(page, i + 1, series.tasks[i]));
-            all.push_back(std::move(key));
+                section.blocks.push_back(key ? keyBlock(page, i + 1, series.tasks[i])
+                                             : taskBlock(page, i + 1, series.tasks[i]));
+            all.push_back(std::move(section));
         }
+    };
+    add(false);
+    if (request.withKey)
+        add(true);
     return all;
 }
 

@@ -251,7 +251,7 @@ TEST(CommandLine, WorksheetOptions)
         std::string message;
     } refused[] = {
         {{"--radni-list", code}, "Navedite datoteku: --pdf DATOTEKA."},
-        {{"--radni-list", "--pdf", "a.pdf"}, "Kod serije ima 8 znakova"}, // "--pdf" taken as the code
+        {{"--radni-list", "--pdf", "a.pdf"}, "Nepoznata opcija: a.pdf."}, // "--pdf" taken as the code
         {{"--radni-list", "4711", "--pdf", "a.pdf"}, "Kod serije ima samo slova i cifre"},
         {{"--radni-list", code, "--grupe", "7", "--pdf", "a.pdf"}, "Broj grupa je od 1 do 6."},
         {{"--radni-list", code, "--grupe", "0", "--pdf", "a.pdf"}, "Broj grupa je od 1 do 6."},
