@@ -31,6 +31,12 @@ public:
                                             Texts::tr("PDF dokumenti (*.pdf)"));
     }
 
+    QString saveCsvName(QWidget* parent, const QString& suggested) override
+    {
+        return QFileDialog::getSaveFileName(parent, Texts::tr("Izvezi CSV"), suggested,
+                                            Texts::tr("CSV tabele (*.csv)"));
+    }
+
     bool print(QWidget* parent, const PaintPages& paint) override
     {
         QPrinter printer(QPrinter::HighResolution);

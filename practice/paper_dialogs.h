@@ -22,6 +22,8 @@ public:
     // The platform's file dialog for a PDF, starting at the suggested path; the path chosen, or
     // empty on Cancel. The dialog itself asks before an existing file is replaced.
     virtual QString savePdfName(QWidget* parent, const QString& suggested) = 0;
+    // The same for a CSV file.
+    virtual QString saveCsvName(QWidget* parent, const QString& suggested) = 0;
     // The platform's print dialog; once it is accepted, the pages painted on the printer chosen.
     // False on Cancel or where the pages could not be painted.
     virtual bool print(QWidget* parent, const PaintPages& paint) = 0;

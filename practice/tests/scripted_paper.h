@@ -28,6 +28,13 @@ public:
         return savePath;
     }
 
+    QString saveCsvName(QWidget*, const QString& suggestion) override
+    {
+        ++fileDialogs;
+        suggested = suggestion;
+        return savePath;
+    }
+
     bool print(QWidget*, const PaintPages& paint) override
     {
         ++printDialogs;
