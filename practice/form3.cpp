@@ -96,15 +96,12 @@ void Form3::showSummary(const Practice& finished)
     (anyMissed ? RepeatMissed : NewSeries)->setFocus();
 
     // A whole series is kept as it ends; the missed tasks again are practice on it, not a new one.
-    // The store never stops practice: what went wrong is said once a run, and the summary stays.
+    // The store never stops practice: what went wrong is said, and the summary stays.
     if (!finished.repeat()) {
         const RecordStore::Kept kept = recordStore().keep(*record_);
         record_->id = kept.id;
-        static bool told = false;
-        if (!kept.note.isEmpty() && !told) {
-            told = true;
+        if (!kept.note.isEmpty())
             messageBox(kept.note, tr("Vježbe"));
-        }
     }
 }
 

@@ -27,7 +27,7 @@ Form5::Form5()
     SeriesList = make<QTreeWidget>(this, {.name = "SeriesList", .place = {240, 900, 4560, 4800}, .accessible = "Sačuvane serije, najnovija prva", .description = "Enter otvara izvještaj izabrane serije."});
     ChartHeading = make<Label>(this, {.name = "ChartHeading", .place = {5040, 600, 4560, 300}, .text = "Tačni odgovori po temama:", .font = arial(9.75, Bold)});
     Chart = make<TopicChart>(this, {.name = "Chart", .place = {5040, 900, 4560, 4800}, .accessible = "Udio tačnih odgovora po temama"});
-    Status = make<Label>(this, {.name = "Status", .place = {240, 5760, 9360, 300}, .accessible = "Stanje", .shrinksToFit = true, .selectable = true});
+    Status = make<Label>(this, {.name = "Status", .place = {240, 5760, 9360, 300}, .shrinksToFit = true, .selectable = true});
     OpenReport = make<Button>(this, {.name = "OpenReport", .place = {240, 6120, 2520, 480}, .text = "Izvještaj…", .accessible = "Izvještaj izabrane serije", .font = arial(9.75, Bold)});
     ExportCsv = make<Button>(this, {.name = "ExportCsv", .place = {2940, 6120, 2520, 480}, .text = "Izvezi CSV…", .accessible = "Izvezi sačuvane serije kao CSV tabelu"});
     Close = make<Button>(this, {.name = "Close", .place = {7080, 6120, 2520, 480}, .text = "Zatvori", .accessible = "Zatvori moje rezultate"});
@@ -39,8 +39,9 @@ Form5::Form5()
     SeriesList->setUniformRowHeights(true);
     SeriesList->setAllColumnsShowFocus(true);
     SeriesList->header()->setStretchLastSection(true);
-    SeriesList->setColumnWidth(0, 130);
-    SeriesList->setColumnWidth(1, 80);
+    SeriesList->setColumnWidth(0, 120);
+    SeriesList->setColumnWidth(1, 84);
+    SeriesList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (Button* button : {OpenReport, ExportCsv, Close})
         button->setAutoDefault(true);
     onClick(OpenReport, &Form5::OpenReport_Click);

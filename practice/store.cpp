@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace vjezbe {
 namespace {
@@ -186,7 +187,9 @@ Opened openForWriting(Connection& connection, const QString& folder, const QStri
 
 RecordStore::Kept RecordStore::keep(const SeriesRecord& record)
 {
-    const auto notKept = [](const QString& note, const QString& reason) {
+    const auto notKept = [this](const QString& note, const QString& reason) {
+        if (std::exchange(failureTold_, true))
+            return Kept{0, note};
         QString message = Texts::tr("Rezultat ove serije nije sačuvan: %1 Vježbanje se nastavlja.").arg(reason);
         return Kept{0, note.isEmpty() ? message : note + u'\n' + message};
     };

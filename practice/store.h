@@ -28,8 +28,10 @@ public:
     const QString& folder() const { return folder_; }
     QString path() const;
 
-    // Keeps a finished series and gives it its id. The answer's text, where there is one, is a
-    // note for the pupil (a damaged file set aside) even when the series was kept.
+    // Keeps a finished series and gives it its id. The answer's note, where there is one, is a
+    // message for the pupil: why the series was not kept (said once for the store's life, a run of
+    // the program, so that practice is not interrupted at every series), or that a damaged file
+    // was set aside (said whenever it happens).
     struct Kept {
         std::int64_t id = 0; // 0 where it was not kept
         QString note;        // a message to show; empty when all went well
@@ -41,6 +43,7 @@ public:
 
 private:
     QString folder_;
+    bool failureTold_ = false;
 };
 
 // The store in use: the application-data folder, unless a test has put another in place.

@@ -114,6 +114,9 @@ TEST_F(Store, AFolderThatCannotBeWrittenGivesAMessage)
     EXPECT_TRUE(kept.note.startsWith(QStringLiteral("Rezultat ove serije nije sačuvan: Fascikla "))) << kept.note.toStdString();
     EXPECT_TRUE(kept.note.endsWith(QStringLiteral("Vježbanje se nastavlja."))) << kept.note.toStdString();
     EXPECT_TRUE(store.records()->empty());
+    const RecordStore::Kept again = store.keep(sample(2));
+    EXPECT_EQ(again.id, 0);
+    EXPECT_TRUE(again.note.isEmpty()) << "said once a run";
 }
 
 // A full disk: the process may not write files beyond 1 KiB, so the transaction's journal
