@@ -27,7 +27,7 @@ public:
 
     // The name and class typed, trimmed; remembered for the next run as a series starts.
     PupilEntry pupil() const;
-    void Series_Change();    // a typed code sets the settings it carries
+    void Series_Change(); // a typed code sets the settings it carries
 
 private:
     // The topics, level and length the window shows, with the number.

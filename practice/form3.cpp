@@ -76,8 +76,8 @@ void Form3::showSummary(const Practice& finished)
     for (const TaskRecord& task : record_->tasks)
         answers << tr("%1. %2 – %3. Tačan odgovor: %4")
                        .arg(task.number)
-                       .arg(QString::fromStdString(task.answer),
-                            task.right ? tr("✓ tačno") : tr("✗ netačno"), QString::fromStdString(task.rightAnswer));
+                       .arg(QString::fromStdString(task.answer), task.right ? tr("✓ tačno") : tr("✗ netačno"),
+                            QString::fromStdString(task.rightAnswer));
     Answers->setCaption(answers.join(u'\n'));
     // Blank lines between the tasks: each is a sentence and its answer, often on two lines, then
     // its working. Set once, since reading the caption back would turn its no-break spaces into
@@ -91,7 +91,8 @@ void Form3::showSummary(const Practice& finished)
                 text += QStringLiteral("\n    ") + QString::fromStdString(worked.text);
             missed << text;
         }
-    Missed->setCaption(anyMissed ? missed.join(QStringLiteral("\n\n")) : QStringLiteral("Nijedan, svi odgovori su tačni."));
+    Missed->setCaption(anyMissed ? missed.join(QStringLiteral("\n\n"))
+                                 : QStringLiteral("Nijedan, svi odgovori su tačni."));
     RepeatMissed->setEnabled(anyMissed);
     (anyMissed ? RepeatMissed : NewSeries)->setFocus();
 
@@ -120,7 +121,8 @@ void Form3::SaveReport_Click()
 void Form3::PrintReport_Click()
 {
     if (record_)
-        paperDialogs().print(this, [this](QPagedPaintDevice& device) { return paintReport(device, *record_).has_value(); });
+        paperDialogs().print(this,
+                             [this](QPagedPaintDevice& device) { return paintReport(device, *record_).has_value(); });
 }
 
 void Form3::RepeatMissed_Click()

@@ -35,19 +35,19 @@ private:
     std::optional<Practice> finished_;
     std::optional<SeriesRecord> record_;
 
-    form::Label* Total;         // Tačnih odgovora: 7 od 10
-    form::Label* SeriesNumber;  // Serija 4711, for the teacher who collects the results
-    form::Label* TopicsHeading; // Po temama:
-    form::Label* TopicScores;   // a line per topic
+    form::Label* Total;          // Tačnih odgovora: 7 od 10
+    form::Label* SeriesNumber;   // Serija 4711, for the teacher who collects the results
+    form::Label* TopicsHeading;  // Po temama:
+    form::Label* TopicScores;    // a line per topic
     form::Label* AnswersHeading; // Vaši odgovori:
     form::ReadOnlyText* Answers; // every task with the pupil's answer beside the right one
     form::Label* MissedHeading;  // Netačno odgovoreni zadaci i postupak:
     form::ReadOnlyText* Missed;  // the missed tasks with their right answers and working
-    form::Button* RepeatMissed; // Ponovi netačne
-    form::Button* NewSeries;    // Nova serija
-    form::Button* Exit;         // Izlaz
-    form::Button* SaveReport;   // Sačuvaj izvještaj…
-    form::Button* PrintReport;  // Štampaj…
+    form::Button* RepeatMissed;  // Ponovi netačne
+    form::Button* NewSeries;     // Nova serija
+    form::Button* Exit;          // Izlaz
+    form::Button* SaveReport;    // Sačuvaj izvještaj…
+    form::Button* PrintReport;   // Štampaj…
 };
 
 } // namespace vjezbe

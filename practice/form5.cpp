@@ -70,9 +70,9 @@ void Form5::open(const QString& pupilName)
     }
     SeriesList->clear();
     for (const SeriesRecord& record : records_) {
-        auto* item = new QTreeWidgetItem(SeriesList, {QString::fromStdString(record.when),
-                                                      QString::fromStdString(record.code),
-                                                      QString::fromStdString(scoreText(record))});
+        auto* item =
+            new QTreeWidgetItem(SeriesList, {QString::fromStdString(record.when), QString::fromStdString(record.code),
+                                             QString::fromStdString(scoreText(record))});
         item->setToolTip(1, QString::fromStdString(record.settings));
     }
     Chart->setShares(topicShares(records_));
@@ -96,7 +96,8 @@ void Form5::OpenReport_Click()
         return;
     const SeriesRecord record = records_[std::size_t(row)];
     // The preview shows the report and prints it, to paper or to a PDF.
-    paperDialogs().preview(this, [record](QPagedPaintDevice& device) { return paintReport(device, record).has_value(); });
+    paperDialogs().preview(this,
+                           [record](QPagedPaintDevice& device) { return paintReport(device, record).has_value(); });
 }
 
 void Form5::ExportCsv_Click()
@@ -104,7 +105,8 @@ void Form5::ExportCsv_Click()
     if (records_.empty())
         return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = paperDialogs().saveCsvName(this, QDir(folder).filePath(QStringLiteral("Vjezbe-rezultati.csv")));
+    const QString path =
+        paperDialogs().saveCsvName(this, QDir(folder).filePath(QStringLiteral("Vjezbe-rezultati.csv")));
     if (path.isEmpty())
         return;
     const Outcome<qint64> written = writeTextFile(path, csvText(records_));

@@ -32,15 +32,15 @@ private:
     std::vector<SeriesRecord> records_;
     QString pupilName_;
 
-    form::Label* Heading;        // whose results
-    form::Label* SeriesHeading;  // Sačuvane serije:
-    QTreeWidget* SeriesList;     // date, code, score; newest first
-    form::Label* ChartHeading;   // Tačni odgovori po temama:
-    TopicChart* Chart;           // the share per topic
-    form::Label* Status;         // none kept yet, or what was written
-    form::Button* OpenReport;    // Izvještaj…
-    form::Button* ExportCsv;     // Izvezi CSV…
-    form::Button* Close;         // Zatvori
+    form::Label* Heading;       // whose results
+    form::Label* SeriesHeading; // Sačuvane serije:
+    QTreeWidget* SeriesList;    // date, code, score; newest first
+    form::Label* ChartHeading;  // Tačni odgovori po temama:
+    TopicChart* Chart;          // the share per topic
+    form::Label* Status;        // none kept yet, or what was written
+    form::Button* OpenReport;   // Izvještaj…
+    form::Button* ExportCsv;    // Izvezi CSV…
+    form::Button* Close;        // Zatvori
 };
 
 } // namespace vjezbe

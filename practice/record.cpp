@@ -68,8 +68,8 @@ SeriesRecord recordOf(const Practice& finished, std::string name, std::string cl
                         .className = std::move(className),
                         .code = seriesCode(settings),
                         .settings = "Serija " + std::to_string(settings.number) + " · " +
-                                    levelNames[std::size_t(settings.level)] + " · " +
-                                    std::to_string(settings.length) + " zadataka"};
+                                    levelNames[std::size_t(settings.level)] + " · " + std::to_string(settings.length) +
+                                    " zadataka"};
     for (std::size_t i = 0; i < finished.series().tasks.size(); ++i) {
         const Task& task = finished.series().tasks[i];
         const bool answered = finished.verdict(i).has_value();
@@ -124,8 +124,8 @@ std::string csvText(const std::vector<SeriesRecord>& records)
         const std::array<TopicShare, topicCount> shares = topicShares({record});
         for (std::size_t topic = 0; topic < shares.size(); ++topic)
             if (shares[topic].asked > 0)
-                row({record.when, shownName(record), record.className, record.code, record.settings,
-                     topicNames[topic], std::to_string(shares[topic].right), std::to_string(shares[topic].asked),
+                row({record.when, shownName(record), record.className, record.code, record.settings, topicNames[topic],
+                     std::to_string(shares[topic].right), std::to_string(shares[topic].asked),
                      std::to_string(record.rightCount())});
     }
     return text;

@@ -63,7 +63,8 @@ std::array<TopicShare, topicCount> topicShares(const std::vector<SeriesRecord>& 
 // fields quoted where they must be, lines ended with CR LF, UTF-8 with a byte-order mark so that a
 // spreadsheet reads č and ž as they are.
 std::string csvText(const std::vector<SeriesRecord>& records);
-inline constexpr std::array<const char*, 9> csvHeader{"Datum", "Ime i prezime", "Razred", "Kod serije", "Postavke",
-                                                      "Tema", "Tačnih", "Zadataka", "Ukupno tačnih u seriji"};
+inline constexpr std::array<const char*, 9> csvHeader{"Datum",      "Ime i prezime", "Razred",
+                                                      "Kod serije", "Postavke",      "Tema",
+                                                      "Tačnih",     "Zadataka",      "Ukupno tačnih u seriji"};
 
 } // namespace vjezbe

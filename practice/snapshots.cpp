@@ -2,6 +2,7 @@
 
 #include "code.h"
 #include "practice.h"
+#include "report.h"
 #include "snapshots.h"
 #include "store.h"
 #include "testing.h"
@@ -138,6 +139,10 @@ void snapshots(form::SnapshotSink& sink)
     }
     program.window<Form5>().open(QStringLiteral("Ana Anić"));
     sink.take("Form5", program.window<Form5>());
+    // The report of the oldest of them, the series of ten played above.
+    const QString report = kept.filePath(QStringLiteral("izvjestaj.pdf"));
+    if (const form::Outcome<int> pages = writeReportPdf(report, program.window<Form5>().shown().back()))
+        sink.takePdf(QStringLiteral("report"), report, {1});
 
     // The longest working there is: sixteen binary digits each way.
     Series longest{settings, {makeTask(ConversionGiven{2, false, 65535}), makeTask(ConversionGiven{2, true, 65535})}};

@@ -210,10 +210,9 @@ RecordStore::Kept RecordStore::keep(const SeriesRecord& record)
     QSqlQuery series(db);
     series.prepare(QStringLiteral("INSERT INTO series (finished, name, class, code, settings, right_count, task_count)"
                                   " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& value :
-         {QVariant(qt(record.when)), QVariant(qt(record.name)), QVariant(qt(record.className)),
-          QVariant(qt(record.code)), QVariant(qt(record.settings)), QVariant(record.rightCount()),
-          QVariant(qsizetype(record.tasks.size()))})
+    for (const QVariant& value : {QVariant(qt(record.when)), QVariant(qt(record.name)), QVariant(qt(record.className)),
+                                  QVariant(qt(record.code)), QVariant(qt(record.settings)),
+                                  QVariant(record.rightCount()), QVariant(qsizetype(record.tasks.size()))})
         series.addBindValue(value);
     if (!series.exec())
         return failed(series.lastError());

@@ -21,11 +21,7 @@ QString TopicChart::rowText(Topic topic, const TopicShare& share)
     const QString name = QString::fromUtf8(topicName(topic));
     if (share.asked == 0)
         return tr("%1: nije vježbano").arg(name);
-    return tr("%1: %2 % (%3 od %4)")
-        .arg(name)
-        .arg(std::lround(share.share() * 100))
-        .arg(share.right)
-        .arg(share.asked);
+    return tr("%1: %2 % (%3 od %4)").arg(name).arg(std::lround(share.share() * 100)).arg(share.right).arg(share.asked);
 }
 
 void TopicChart::setShares(const std::array<TopicShare, topicCount>& shares)

@@ -1,8 +1,8 @@
 #include "worksheet.h"
 
 #include "code.h"
-#include "report.h"
 #include "drawings.h"
+#include "report.h"
 #include "working_layout.h"
 
 #include <QCoreApplication>
@@ -442,11 +442,12 @@ form::Outcome<int> writePdf(const QString& path, const std::function<std::option
 
 Block reportHeading(const Page& page, const SeriesRecord& record)
 {
-    QStringList lines{Texts::tr("Ime i prezime: %1").arg(qt(shownName(record))),
-                      Texts::tr("Razred: %1").arg(record.className.empty() ? QStringLiteral("—") : qt(record.className)),
-                      Texts::tr("Datum i vrijeme: %1").arg(qt(record.when)),
-                      Texts::tr("Kod serije: %1 · %2").arg(qt(record.code), qt(record.settings)),
-                      Texts::tr("Rezultat: %1").arg(qt(scoreText(record)))};
+    QStringList lines{
+        Texts::tr("Ime i prezime: %1").arg(qt(shownName(record))),
+        Texts::tr("Razred: %1").arg(record.className.empty() ? QStringLiteral("—") : qt(record.className)),
+        Texts::tr("Datum i vrijeme: %1").arg(qt(record.when)),
+        Texts::tr("Kod serije: %1 · %2").arg(qt(record.code), qt(record.settings)),
+        Texts::tr("Rezultat: %1").arg(qt(scoreText(record)))};
     for (const std::string& topic : topicLines(record))
         lines << QStringLiteral("    ") + qt(topic);
     const QString text = lines.join(u'\n');
@@ -469,8 +470,8 @@ Block reportBlock(const Page& page, const TaskRecord& kept, const Task* task)
 {
     const double width = page.width() - page(taskIndent);
     const QString sentence = task ? qt(task->sentence) : QString();
-    const QString answer = Texts::tr("Vaš odgovor: %1 – %2")
-                               .arg(qt(kept.answer), kept.right ? Texts::tr("tačno") : Texts::tr("netačno"));
+    const QString answer =
+        Texts::tr("Vaš odgovor: %1 – %2").arg(qt(kept.answer), kept.right ? Texts::tr("tačno") : Texts::tr("netačno"));
     const QString right = Texts::tr("Tačan odgovor: %1").arg(qt(kept.rightAnswer));
     const QFont sentenceFont = page.font(9.5);
     const QFont answerFont = page.font(10.5, true);
@@ -478,8 +479,8 @@ Block reportBlock(const Page& page, const TaskRecord& kept, const Task* task)
     const double sentenceHeight = sentence.isEmpty() ? 0 : page.textHeight(sentenceFont, width, sentence) + page(2);
     const double answerHeight = page.textHeight(answerFont, width, answer) + page(2);
     const double rightHeight = page.textHeight(rightFont, width, right) + page(2);
-    const auto working = std::make_shared<WorkingLayout>(kept.right || !task ? std::vector<WorkedLine>{} : task->working,
-                                                         page.font(10), width, 0, page.device());
+    const auto working = std::make_shared<WorkingLayout>(
+        kept.right || !task ? std::vector<WorkedLine>{} : task->working, page.font(10), width, 0, page.device());
     const double height = sentenceHeight + answerHeight + rightHeight + working->height() + page(gapAfterTask);
     return {height, [&page, kept, sentence, answer, right, sentenceFont, answerFont, rightFont, sentenceHeight,
                      answerHeight, rightHeight, width, working](QPainter& painter, QPointF at) {
@@ -549,7 +550,8 @@ std::optional<int> paintReport(QPagedPaintDevice& device, const SeriesRecord& re
                    {}};
     for (const TaskRecord& kept : record.tasks) {
         const bool known = series && kept.number >= 1 && std::size_t(kept.number) <= series->tasks.size();
-        report.blocks.push_back(reportBlock(page, kept, known ? &series->tasks[std::size_t(kept.number) - 1] : nullptr));
+        report.blocks.push_back(
+            reportBlock(page, kept, known ? &series->tasks[std::size_t(kept.number) - 1] : nullptr));
     }
     return paintSections(device, page, {report});
 }

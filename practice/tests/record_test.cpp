@@ -103,10 +103,11 @@ TEST(SeriesRecords, CsvHasAHeaderAndARowPerSeriesAndTopic)
          .tasks = {{.topic = Topic::Binary, .right = true}, {.topic = Topic::Parallel, .right = false}}},
         {.when = "2026-12-12 18:00", .code = "ABCDEFGH", .tasks = {{.topic = Topic::Octal, .right = true}}},
     };
-    EXPECT_EQ(csvText(records),
-              "\xEF\xBB\xBF"
-              "Datum,Ime i prezime,Razred,Kod serije,Postavke,Tema,Tačnih,Zadataka,Ukupno tačnih u seriji\r\n"
-              "2026-12-13 09:41,\"Anić, \"\"Ana\"\"\",3b,K7M4QX2A,Serija 4711 · lako · 5 zadataka,Paralelna veza,0,1,1\r\n"
-              "2026-12-13 09:41,\"Anić, \"\"Ana\"\"\",3b,K7M4QX2A,Serija 4711 · lako · 5 zadataka,Binarni brojevi,1,1,1\r\n"
-              "2026-12-12 18:00,bez imena,,ABCDEFGH,,Oktalni brojevi,1,1,1\r\n");
+    EXPECT_EQ(
+        csvText(records),
+        "\xEF\xBB\xBF"
+        "Datum,Ime i prezime,Razred,Kod serije,Postavke,Tema,Tačnih,Zadataka,Ukupno tačnih u seriji\r\n"
+        "2026-12-13 09:41,\"Anić, \"\"Ana\"\"\",3b,K7M4QX2A,Serija 4711 · lako · 5 zadataka,Paralelna veza,0,1,1\r\n"
+        "2026-12-13 09:41,\"Anić, \"\"Ana\"\"\",3b,K7M4QX2A,Serija 4711 · lako · 5 zadataka,Binarni brojevi,1,1,1\r\n"
+        "2026-12-12 18:00,bez imena,,ABCDEFGH,,Oktalni brojevi,1,1,1\r\n");
 }

@@ -124,10 +124,10 @@ TEST_F(PupilRecord, TheNameIsRememberedAndTheSeriesKeptAcrossARestart)
     // Every task with the answer given beside the right one, marked.
     const QString answers = plain(find<ReadOnlyText>(summary, "Answers")->toPlainText());
     for (const TaskRecord& task : record.tasks)
-        EXPECT_TRUE(answers.contains(plain(QStringLiteral("%1. %2 – %3. Tačan odgovor: %4")
-                                               .arg(task.number)
-                                               .arg(qt(task.answer), task.right ? "✓ tačno" : "✗ netačno",
-                                                    qt(task.rightAnswer)))))
+        EXPECT_TRUE(answers.contains(
+            plain(QStringLiteral("%1. %2 – %3. Tačan odgovor: %4")
+                      .arg(task.number)
+                      .arg(qt(task.answer), task.right ? "✓ tačno" : "✗ netačno", qt(task.rightAnswer)))))
             << task.number;
     const QString missed = find<ReadOnlyText>(summary, "Missed")->toPlainText();
     EXPECT_TRUE(missed.contains(qt(practice.series().tasks[1].working.front().text))) << "the working of a missed one";
@@ -244,8 +244,8 @@ TEST_F(PupilRecord, TheReportShowsThePupilsAnswers)
     EXPECT_TRUE(text.contains(QStringLiteral("Kod serije: %1").arg(qt(record.code))));
     EXPECT_TRUE(text.contains(QStringLiteral("Rezultat: Tačno 3 od 5")));
     for (const TaskRecord& task : record.tasks) {
-        EXPECT_TRUE(text.contains(plain(QStringLiteral("Vaš odgovor: %1 – %2")
-                                            .arg(qt(task.answer), task.right ? "tačno" : "netačno"))))
+        EXPECT_TRUE(text.contains(
+            plain(QStringLiteral("Vaš odgovor: %1 – %2").arg(qt(task.answer), task.right ? "tačno" : "netačno"))))
             << task.answer;
         EXPECT_TRUE(text.contains(plain(QStringLiteral("Tačan odgovor: %1").arg(qt(task.rightAnswer)))));
     }
@@ -255,8 +255,8 @@ TEST_F(PupilRecord, TheReportShowsThePupilsAnswers)
     EXPECT_EQ(paper.printDialogs, 1);
     const QString printed = pdfText(paper.printPath);
     for (const TaskRecord& task : record.tasks)
-        EXPECT_TRUE(printed.contains(plain(QStringLiteral("Vaš odgovor: %1 – %2")
-                                               .arg(qt(task.answer), task.right ? "tačno" : "netačno"))));
+        EXPECT_TRUE(printed.contains(
+            plain(QStringLiteral("Vaš odgovor: %1 – %2").arg(qt(task.answer), task.right ? "tačno" : "netačno"))));
 }
 
 // A store that cannot be written: one message in the run, and practice goes on.

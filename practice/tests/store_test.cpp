@@ -17,14 +17,15 @@ namespace {
 
 SeriesRecord sample(int n)
 {
-    return {.when = "2026-12-1" + std::to_string(n) + " 09:41",
-            .name = "Ana Anić",
-            .className = "3b",
-            .code = "K7M4QX2" + std::to_string(n),
-            .settings = "Serija 47" + std::to_string(n) + " · lako · 5 zadataka",
-            .tasks = {{.number = 1, .topic = Topic::Binary, .answer = "1011", .rightAnswer = "1011", .right = true},
-                      {.number = 2, .topic = Topic::Parallel, .answer = "R = 7 Ω", .rightAnswer = "R = 2 Ω",
-                       .right = false}}};
+    return {
+        .when = "2026-12-1" + std::to_string(n) + " 09:41",
+        .name = "Ana Anić",
+        .className = "3b",
+        .code = "K7M4QX2" + std::to_string(n),
+        .settings = "Serija 47" + std::to_string(n) + " · lako · 5 zadataka",
+        .tasks = {
+            {.number = 1, .topic = Topic::Binary, .answer = "1011", .rightAnswer = "1011", .right = true},
+            {.number = 2, .topic = Topic::Parallel, .answer = "R = 7 Ω", .rightAnswer = "R = 2 Ω", .right = false}}};
 }
 
 QByteArray contents(const QString& path)
@@ -111,7 +112,8 @@ TEST_F(Store, AFolderThatCannotBeWrittenGivesAMessage)
     RecordStore store(folder.filePath(QStringLiteral("file/Vjezbe")));
     const RecordStore::Kept kept = store.keep(sample(1));
     EXPECT_EQ(kept.id, 0);
-    EXPECT_TRUE(kept.note.startsWith(QStringLiteral("Rezultat ove serije nije sačuvan: Fascikla "))) << kept.note.toStdString();
+    EXPECT_TRUE(kept.note.startsWith(QStringLiteral("Rezultat ove serije nije sačuvan: Fascikla ")))
+        << kept.note.toStdString();
     EXPECT_TRUE(kept.note.endsWith(QStringLiteral("Vježbanje se nastavlja."))) << kept.note.toStdString();
     EXPECT_TRUE(store.records()->empty());
     const RecordStore::Kept again = store.keep(sample(2));
@@ -156,7 +158,8 @@ TEST_F(Store, ADamagedFileIsSetAsideNeverDeleted)
         std::function<void(const QString& path)> make;
     };
     const Damage damages[] = {
-        {"not a database", [](const QString& path) { write(path, QByteArray("Ovo nije baza podataka.\n").repeated(300)); }},
+        {"not a database",
+         [](const QString& path) { write(path, QByteArray("Ovo nije baza podataka.\n").repeated(300)); }},
         {"pages overwritten",
          [](const QString& path) {
              RecordStore(QFileInfo(path).path()).keep(sample(1));

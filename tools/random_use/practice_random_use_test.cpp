@@ -34,10 +34,10 @@ vjezbe::Practice finishedPass(std::uint32_t number)
         std::vector<vjezbe::Answer> answers;
         for (const vjezbe::AnswerField& field : practice.task().fields)
             answers.push_back({i % 3 == 1 ? "0" : field.rightText,
-                                   field.kind == vjezbe::FieldKind::Bands
-                                       ? std::vector<int>{field.picks.first, field.picks.second,
-                                                          field.picks.multiplierRow, field.picks.tolerance}
-                                       : std::vector<int>{field.picks.tolerance}});
+                               field.kind == vjezbe::FieldKind::Bands
+                                   ? std::vector<int>{field.picks.first, field.picks.second, field.picks.multiplierRow,
+                                                      field.picks.tolerance}
+                                   : std::vector<int>{field.picks.tolerance}});
         practice.answer(answers);
         practice.next();
     }
