@@ -5,10 +5,12 @@
 #include "topic_chart.h"
 #include "vjezbe.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -79,6 +81,9 @@ protected:
     {
         if (program)
             EXPECT_EQ(program->unhandledFailures(), 0);
+        program.reset();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
 
     Form1& start()
@@ -104,6 +109,7 @@ protected:
 TEST_F(PupilRecord, TheNameIsRememberedAndTheSeriesKeptAcrossARestart)
 {
     Form1& first = start();
+    EXPECT_FALSE(QFileInfo::exists(recordStore().folder())) << "the store is not touched at start";
     TextBox* name = find<TextBox>(first, "PupilName");
     EXPECT_EQ(name->text(), QString()) << "nobody before";
     name->setFocus();

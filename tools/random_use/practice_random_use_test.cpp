@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -18,6 +19,11 @@ namespace {
 class OwnFolders {
 public:
     OwnFolders() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.filePath("settings")); }
+    ~OwnFolders()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
 
 private:
     QTemporaryDir folder_;
