@@ -121,7 +121,7 @@ void Form3::SaveReport_Click()
 void Form3::PrintReport_Click()
 {
     if (record_)
-        paperDialogs().print(this,
+        paperDialogs().print(this, tr("izvještaj"),
                              [this](QPagedPaintDevice& device) { return paintReport(device, *record_).has_value(); });
 }
 

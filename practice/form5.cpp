@@ -96,7 +96,7 @@ void Form5::OpenReport_Click()
         return;
     const SeriesRecord record = records_[std::size_t(row)];
     // The preview shows the report and prints it, to paper or to a PDF.
-    paperDialogs().preview(this,
+    paperDialogs().preview(this, tr("izvještaj"),
                            [record](QPagedPaintDevice& device) { return paintReport(device, record).has_value(); });
 }
 

@@ -196,6 +196,7 @@ TEST_F(PupilRecord, MyResultsByKeyboard)
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(paper.previews, 1);
+    EXPECT_EQ(paper.document, "izvještaj");
     EXPECT_TRUE(paper.previewPainted);
 
     // Tab to Izvezi CSV…: the file a CSV parser reads back as the records.
@@ -259,6 +260,7 @@ TEST_F(PupilRecord, TheReportShowsThePupilsAnswers)
     paper.printPath = folder.filePath(QStringLiteral("stampa.pdf"));
     find<Button>(summary, "PrintReport")->click();
     EXPECT_EQ(paper.printDialogs, 1);
+    EXPECT_EQ(paper.document, "izvještaj");
     const QString printed = pdfText(paper.printPath);
     for (const TaskRecord& task : record.tasks)
         EXPECT_TRUE(printed.contains(
