@@ -4,10 +4,13 @@
 #include "drawings.h"
 #include "form2.h"
 #include "form4.h"
+#include "form5.h"
 #include "practice.h"
 
 #include "dialogs.h"
 #include "program.h"
+
+#include <QSettings>
 
 namespace vjezbe {
 
@@ -26,7 +29,7 @@ QString topicCaption(int topic)
 // The start window keeps to its one font: every further size or weight set up costs start-up time.
 // clang-format off
 Form1::Form1()
-    : Form({.name = "Form1", .caption = "Vježbe", .width = 7200, .height = 5160, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .font = arial(9.75), .icon = drawings::windowIcon(), .accessible = "Vježbe: zadaci s provjerom i postupkom"})
+    : Form({.name = "Form1", .caption = "Vježbe", .width = 7200, .height = 5760, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .font = arial(9.75), .icon = drawings::windowIcon(), .accessible = "Vježbe: zadaci s provjerom i postupkom"})
 {
     Intro = make<Label>(this, {.name = "Intro", .place = {240, 120, 6720, 735}, .text = "Označite teme, odaberite nivo i broj zadataka, pa pritisnite Počni. Svaki odgovor se provjerava, a uz netačan se prikazuje postupak. Isti broj serije daje svima iste zadatke."});
     Topics = make<Frame>(this, {.name = "Topics", .place = {240, 1080, 3960, 3240}, .text = "Teme"});
@@ -47,6 +50,11 @@ Form1::Form1()
     Start = make<Button>(this, {.name = "Start", .place = {4440, 3900, 1200, 420}, .text = "Počni", .accessible = "Počni seriju"});
     Exit = make<Button>(this, {.name = "Exit", .place = {5760, 3900, 1200, 420}, .text = "Izlaz", .accessible = "Izlaz iz programa"});
     Worksheets = make<Button>(this, {.name = "Worksheets", .place = {4440, 4440, 2520, 420}, .text = "Radni listovi…", .accessible = "Radni listovi i rješenja za štampu"});
+    PupilNameLabel = make<Label>(this, {.name = "PupilNameLabel", .place = {240, 4560, 1320, 270}, .text = "Ime i prezime:"});
+    PupilName = make<TextBox>(this, {.name = "PupilName", .place = {1560, 4500, 2640, 360}, .accessible = "Ime i prezime", .description = "Nije obavezno; ostaje zapamćeno.", .typingLimit = 60});
+    PupilClassLabel = make<Label>(this, {.name = "PupilClassLabel", .place = {240, 5040, 1320, 270}, .text = "Razred:"});
+    PupilClass = make<TextBox>(this, {.name = "PupilClass", .place = {1560, 4980, 1200, 360}, .accessible = "Razred", .description = "Nije obavezno; ostaje zapamćeno.", .typingLimit = 20});
+    Results = make<Button>(this, {.name = "Results", .place = {4440, 4980, 2520, 420}, .text = "Moji rezultati", .accessible = "Moji rezultati: sačuvane serije i napredak"});
     // clang-format on
 
     const SeriesSettings first = defaultSettings(1);
@@ -59,12 +67,18 @@ Form1::Form1()
         Length->addEntry(QString::number(length));
     Length->setListIndex(
         int(std::find(seriesLengths.begin(), seriesLengths.end(), first.length) - seriesLengths.begin()));
-    for (Button* button : {Start, Exit, Worksheets})
+    for (Button* button : {Start, Exit, Worksheets, Results})
         button->setAutoDefault(true);
+    {
+        const QSettings remembered(QStringLiteral("ba.razvojnitim"), QStringLiteral("Vjezbe"));
+        PupilName->setText(remembered.value(QStringLiteral("pupil/name")).toString());
+        PupilClass->setText(remembered.value(QStringLiteral("pupil/class")).toString());
+    }
 
     onClick(Start, &Form1::Start_Click);
     onClick(Exit, &Form1::Exit_Click);
     onClick(Worksheets, &Form1::Worksheets_Click);
+    onClick(Results, &Form1::Results_Click);
     connect(Series, &QLineEdit::textEdited, this, &Form1::Series_Change);
     // The code beneath the box follows every setting.
     for (CheckBox* topic : Topic)
@@ -72,8 +86,10 @@ Form1::Form1()
     onClick(Level, &Form1::showCode);
     onClick(Length, &Form1::showCode);
     pressOnEnter(Series, Start);
+    pressOnEnter(PupilName, Start);
+    pressOnEnter(PupilClass, Start);
     setTabOrder({Topic[0], Topic[1], Topic[2], Topic[3], Topic[4], Topic[5], Topic[6], Level, Length, Series, Start,
-                 Worksheets, Exit});
+                 Worksheets, Exit, PupilName, PupilClass, Results});
     Topic[0]->setFocus();
 }
 
@@ -148,7 +164,24 @@ void Form1::Start_Click()
         Series->setFocus();
         return;
     }
+    rememberPupil();
     Form2::startSeries(*settings, *this);
+}
+
+PupilEntry Form1::pupil() const { return {PupilName->text().trimmed(), PupilClass->text().trimmed()}; }
+
+void Form1::rememberPupil() const
+{
+    QSettings remembered(QStringLiteral("ba.razvojnitim"), QStringLiteral("Vjezbe"));
+    remembered.setValue(QStringLiteral("pupil/name"), pupil().name);
+    remembered.setValue(QStringLiteral("pupil/class"), pupil().className);
+}
+
+void Form1::Results_Click()
+{
+    rememberPupil();
+    Program::current().window<Form5>().open(pupil().name);
+    Program::current().show<Form5>();
 }
 
 void Form1::Worksheets_Click()

@@ -8,6 +8,12 @@
 
 namespace vjezbe {
 
+// Who practises, as typed in the start window; either may be empty.
+struct PupilEntry {
+    QString name;
+    QString className;
+};
+
 // The start window: the topics, the level, the length and the number of a series.
 class Form1 : public form::Form {
     Q_OBJECT
@@ -17,7 +23,11 @@ public:
     void Start_Click();      // Počni
     void Worksheets_Click(); // Radni listovi…
     void Exit_Click();       // Izlaz
-    void Series_Change();    // a typed code sets the settings it carries
+    void Results_Click();    // Moji rezultati
+
+    // The name and class typed, trimmed; remembered for the next run as a series starts.
+    PupilEntry pupil() const;
+    void Series_Change(); // a typed code sets the settings it carries
 
 private:
     // The topics, level and length the window shows, with the number.
@@ -27,6 +37,7 @@ private:
     form::Outcome<SeriesSettings> chosenSettings(std::uint32_t drawn) const;
     void showSettings(const SeriesSettings& settings);
     void showCode(); // beneath the series box: the code of what is chosen
+    void rememberPupil() const;
 
     form::Label* Intro;                   // what the program does and how a series starts
     form::Frame* Topics;                  // Teme
@@ -41,6 +52,11 @@ private:
     form::Button* Start;                  // Počni
     form::Button* Exit;                   // Izlaz
     form::Button* Worksheets;             // Radni listovi…
+    form::Label* PupilNameLabel;          // Ime i prezime:
+    form::TextBox* PupilName;             // optional
+    form::Label* PupilClassLabel;         // Razred:
+    form::TextBox* PupilClass;            // optional
+    form::Button* Results;                // Moji rezultati
     bool showingCode_ = false;            // a typed code's settings are being shown
 };
 

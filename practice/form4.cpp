@@ -103,7 +103,7 @@ std::optional<WorksheetRequest> Form4::request()
 void Form4::Preview_Click()
 {
     if (const std::optional<WorksheetRequest> pages = request())
-        paperDialogs().preview(this,
+        paperDialogs().preview(this, tr("radni listovi"),
                                [&](QPagedPaintDevice& device) { return paintWorksheets(device, *pages).has_value(); });
 }
 
@@ -113,7 +113,7 @@ void Form4::Print_Click()
     if (!pages)
         return;
     std::optional<PrintedPages> printed;
-    const bool accepted = paperDialogs().print(this, [&](QPagedPaintDevice& device) {
+    const bool accepted = paperDialogs().print(this, tr("radni listovi"), [&](QPagedPaintDevice& device) {
         printed = paintWorksheets(device, *pages);
         return printed.has_value();
     });

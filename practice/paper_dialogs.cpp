@@ -16,11 +16,11 @@ struct Texts {
 };
 
 // A printer on the default paper, at the resolution the worksheets are laid out for.
-void prepare(QPrinter& printer)
+void prepare(QPrinter& printer, const QString& document)
 {
     printer.setPageSize(defaultPageSize());
     printer.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
-    printer.setDocName(Texts::tr("Vježbe – radni listovi"));
+    printer.setDocName(Texts::tr("Vježbe – %1").arg(document));
 }
 
 class RealPaperDialogs final : public PaperDialogs {
@@ -31,21 +31,27 @@ public:
                                             Texts::tr("PDF dokumenti (*.pdf)"));
     }
 
-    bool print(QWidget* parent, const PaintPages& paint) override
+    QString saveCsvName(QWidget* parent, const QString& suggested) override
+    {
+        return QFileDialog::getSaveFileName(parent, Texts::tr("Izvezi CSV"), suggested,
+                                            Texts::tr("CSV tabele (*.csv)"));
+    }
+
+    bool print(QWidget* parent, const QString& document, const PaintPages& paint) override
     {
         QPrinter printer(QPrinter::HighResolution);
-        prepare(printer);
+        prepare(printer, document);
         QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(Texts::tr("Štampaj radne listove"));
+        dialog.setWindowTitle(Texts::tr("Štampaj: %1").arg(document));
         return dialog.exec() == QDialog::Accepted && paint(printer);
     }
 
-    void preview(QWidget* parent, const PaintPages& paint) override
+    void preview(QWidget* parent, const QString& document, const PaintPages& paint) override
     {
         QPrinter printer(QPrinter::HighResolution);
-        prepare(printer);
+        prepare(printer, document);
         QPrintPreviewDialog dialog(&printer, parent);
-        dialog.setWindowTitle(Texts::tr("Pregled radnih listova"));
+        dialog.setWindowTitle(Texts::tr("Pregled: %1").arg(document));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&paint](QPrinter* shown) { paint(*shown); });
         dialog.resize(900, 700);

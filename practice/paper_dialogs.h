@@ -22,11 +22,14 @@ public:
     // The platform's file dialog for a PDF, starting at the suggested path; the path chosen, or
     // empty on Cancel. The dialog itself asks before an existing file is replaced.
     virtual QString savePdfName(QWidget* parent, const QString& suggested) = 0;
+    // The same for a CSV file.
+    virtual QString saveCsvName(QWidget* parent, const QString& suggested) = 0;
     // The platform's print dialog; once it is accepted, the pages painted on the printer chosen.
-    // False on Cancel or where the pages could not be painted.
-    virtual bool print(QWidget* parent, const PaintPages& paint) = 0;
+    // False on Cancel or where the pages could not be painted. `document` names what is printed,
+    // "radni listovi", in the dialogs' titles and the print job.
+    virtual bool print(QWidget* parent, const QString& document, const PaintPages& paint) = 0;
     // The print preview, which paints the pages as often as it shows them and may print them.
-    virtual void preview(QWidget* parent, const PaintPages& paint) = 0;
+    virtual void preview(QWidget* parent, const QString& document, const PaintPages& paint) = 0;
 };
 
 // The service in use: the platform's dialogs, unless a test has put its own in place.

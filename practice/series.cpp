@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -254,9 +255,12 @@ form::Outcome<std::uint32_t> chooseSeriesNumber(std::string_view typed, std::uin
 Practice::Practice(Series series)
     : series_(std::move(series))
     , verdicts_(series_.tasks.size())
+    , answers_(series_.tasks.size())
+    , numbers_(series_.tasks.size())
 {
     if (series_.tasks.empty())
         throw std::invalid_argument("a practice needs at least one task");
+    std::iota(numbers_.begin(), numbers_.end(), std::size_t(1));
 }
 
 const Task& Practice::task() const { return series_.tasks[std::min(current_, series_.tasks.size() - 1)]; }
@@ -292,8 +296,10 @@ Checked Practice::answer(const std::vector<Answer>& answers)
     if (verdict)
         return *verdict;
     Checked checked = check(series_.tasks[current_], answers);
-    if (const Verdict* first = std::get_if<Verdict>(&checked))
+    if (const Verdict* first = std::get_if<Verdict>(&checked)) {
         verdict = *first;
+        answers_[current_] = answers;
+    }
     return checked;
 }
 
@@ -334,12 +340,18 @@ Summary Practice::summary() const
 std::optional<Practice> Practice::missed() const
 {
     Series again{series_.settings, {}};
+    std::vector<std::size_t> numbers;
     for (std::size_t i = 0; i < series_.tasks.size(); ++i)
-        if (verdicts_[i] && !verdicts_[i]->right)
+        if (verdicts_[i] && !verdicts_[i]->right) {
             again.tasks.push_back(series_.tasks[i]);
+            numbers.push_back(numbers_[i]);
+        }
     if (again.tasks.empty())
         return std::nullopt;
-    return Practice(std::move(again));
+    Practice pass(std::move(again));
+    pass.numbers_ = std::move(numbers);
+    pass.repeat_ = true;
+    return pass;
 }
 
 } // namespace vjezbe

@@ -85,12 +85,23 @@ public:
     bool finished() const { return current_ >= series_.tasks.size(); }
 
     Summary summary() const;
+    // Task i's verdict and the answer that got it; none before it is answered.
+    const std::optional<Verdict>& verdict(std::size_t i) const { return verdicts_[i]; }
+    const std::vector<Answer>& answerGiven(std::size_t i) const { return answers_[i]; }
+    // Task i's number in the whole series: a pass through the missed tasks keeps their numbers.
+    std::size_t taskNumber(std::size_t i) const { return numbers_[i]; }
+    // A pass through the missed tasks of a series rather than the whole series.
+    bool repeat() const { return repeat_; }
+
     // "Ponovi netačne": a new pass through the tasks answered wrongly; none when there are none.
     std::optional<Practice> missed() const;
 
 private:
     Series series_;
     std::vector<std::optional<Verdict>> verdicts_;
+    std::vector<std::vector<Answer>> answers_;
+    std::vector<std::size_t> numbers_;
+    bool repeat_ = false;
     std::size_t current_ = 0;
 };
 

@@ -2,10 +2,13 @@
 
 #include "code.h"
 #include "practice.h"
+#include "report.h"
 #include "snapshots.h"
+#include "store.h"
 #include "testing.h"
 #include "worksheet.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,8 +53,14 @@ void answer(Form2& window, const Task& task, bool right)
 
 void snapshots(form::SnapshotSink& sink)
 {
+    // The series finished here, and the name typed, are kept in folders of the tool's own.
+    QTemporaryDir kept;
+    ScopedRecordStore store(kept.filePath(QStringLiteral("data")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kept.filePath(QStringLiteral("settings")));
     form::Program& program = form::Program::current();
     Form1& start = program.window<Form1>();
+    find<form::TextBox>(start, "PupilName")->setText(QStringLiteral("Ana Anić"));
+    find<form::TextBox>(start, "PupilClass")->setText(QStringLiteral("3b"));
     sink.take("Form1", start);
 
     // Series 1 of the middle level visits every topic in its first six tasks.
@@ -109,6 +118,31 @@ void snapshots(form::SnapshotSink& sink)
     }
     next();
     sink.take("Form3", program.window<Form3>());
+
+    // Moji rezultati over three series: the one just finished and two more.
+    for (const std::uint32_t number : {2u, 3u}) {
+        SeriesSettings more = defaultSettings(number);
+        more.length = 5;
+        Practice practice(*makeSeries(more));
+        for (std::size_t i = 0; !practice.finished(); ++i) {
+            std::vector<Answer> answers;
+            for (const AnswerField& field : practice.task().fields)
+                answers.push_back({i % 3 == 1 ? "0" : field.rightText,
+                                   field.kind == FieldKind::Bands
+                                       ? std::vector<int>{field.picks.first, field.picks.second,
+                                                          field.picks.multiplierRow, field.picks.tolerance}
+                                       : std::vector<int>{field.picks.tolerance}});
+            practice.answer(answers);
+            practice.next();
+        }
+        program.window<Form3>().showSummary(practice);
+    }
+    program.window<Form5>().open(QStringLiteral("Ana Anić"));
+    sink.take("Form5", program.window<Form5>());
+    // The report of the oldest of them, the series of ten played above.
+    const QString report = kept.filePath(QStringLiteral("izvjestaj.pdf"));
+    if (const form::Outcome<int> pages = writeReportPdf(report, program.window<Form5>().shown().back()))
+        sink.takePdf(QStringLiteral("report"), report, {1});
 
     // The longest working there is: sixteen binary digits each way.
     Series longest{settings, {makeTask(ConversionGiven{2, false, 65535}), makeTask(ConversionGiven{2, true, 65535})}};

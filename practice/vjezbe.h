@@ -6,6 +6,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
+#include "form5.h"
 #include "program.h"
 
 namespace vjezbe {

@@ -2,6 +2,7 @@
 
 #include "code.h"
 #include "drawings.h"
+#include "report.h"
 #include "working_layout.h"
 
 #include <QCoreApplication>
@@ -314,16 +315,20 @@ QPageSize defaultPageSize()
     return size.isValid() ? size : QPageSize(QPageSize::A4);
 }
 
-std::optional<PrintedPages> paintWorksheets(QPagedPaintDevice& device, const WorksheetRequest& request)
+namespace {
+
+// The sections on pages: each begins a page of its own, and no block is split across a page end.
+// The pages' count where the device could be painted on; `firstPages` gets each section's first
+// page, from 1.
+std::optional<int> paintSections(QPagedPaintDevice& device, const Page& page, const std::vector<Section>& all,
+                                 std::vector<int>* firstPages = nullptr)
 {
-    const Page page(device);
-    const std::vector<Section> all = sections(page, request);
     const double runningHeight = page(24);
     const double footerHeight = page(20);
     const double bottom = page.height() - footerHeight;
 
     // Pages first, so that each can say which of how many it is; a block too tall for any page
-    // (never with the tasks' sizes) still gets one of its own.
+    // still gets one of its own.
     struct Placed {
         const Block* block;
         double y;
@@ -342,11 +347,11 @@ std::optional<PrintedPages> paintWorksheets(QPagedPaintDevice& device, const Wor
         }
     }
 
-    PrintedPages printed;
+    int count = 0;
     for (std::size_t s = 0; s < all.size(); ++s) {
-        if (request.withKey && s == request.groups.size())
-            printed.keyStart = printed.count + 1;
-        printed.count += int(pages[s].size());
+        if (firstPages)
+            firstPages->push_back(count + 1);
+        count += int(pages[s].size());
     }
 
     QPainter painter;
@@ -376,35 +381,41 @@ std::optional<PrintedPages> paintWorksheets(QPagedPaintDevice& device, const Wor
         }
     if (!painter.end())
         return std::nullopt;
-    return printed;
+    return count;
 }
 
-form::Outcome<PrintedPages> writeWorksheetPdf(const QString& path, const WorksheetRequest& request)
+form::Refusal notSaved(const QString& path, const QString& reason)
 {
-    const auto refusal = [&](const QString& reason) {
-        return form::Refusal{
-            Texts::tr("Datoteka %1 nije sačuvana: %2").arg(QFileInfo(path).absoluteFilePath(), reason).toStdString(),
-            Texts::tr("Vježbe").toStdString()};
-    };
+    return form::Refusal{
+        Texts::tr("Datoteka %1 nije sačuvana: %2").arg(QFileInfo(path).absoluteFilePath(), reason).toStdString(),
+        Texts::tr("Vježbe").toStdString()};
+}
+
+QString failureReason(const QSaveFile& file)
+{
+    switch (file.error()) {
+    case QFileDevice::PermissionsError:
+        return Texts::tr("nije dozvoljeno pisati u tu fasciklu (%1).").arg(file.errorString());
+    case QFileDevice::OpenError:
+        return Texts::tr("ne može se otvoriti za pisanje: fascikla ne postoji ili u nju nije dozvoljeno pisati "
+                         "(%1).")
+            .arg(file.errorString());
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+        return Texts::tr("pisanje nije uspjelo, disk je možda pun (%1).").arg(file.errorString());
+    default:
+        return Texts::tr("pisanje nije uspjelo (%1).").arg(file.errorString());
+    }
+}
+
+// A PDF written whole or not at all: the file is replaced only once every page is written.
+// The pages' count, or a refusal that names the file and the reason.
+form::Outcome<int> writePdf(const QString& path, const std::function<std::optional<int>(QPagedPaintDevice&)>& paint)
+{
     QSaveFile file(path);
-    const auto reason = [&file] {
-        switch (file.error()) {
-        case QFileDevice::PermissionsError:
-            return Texts::tr("nije dozvoljeno pisati u tu fasciklu (%1).").arg(file.errorString());
-        case QFileDevice::OpenError:
-            return Texts::tr("ne može se otvoriti za pisanje: fascikla ne postoji ili u nju nije dozvoljeno pisati "
-                             "(%1).")
-                .arg(file.errorString());
-        case QFileDevice::WriteError:
-        case QFileDevice::ResourceError:
-            return Texts::tr("pisanje nije uspjelo, disk je možda pun (%1).").arg(file.errorString());
-        default:
-            return Texts::tr("pisanje nije uspjelo (%1).").arg(file.errorString());
-        }
-    };
     if (!file.open(QIODevice::WriteOnly))
-        return refusal(reason());
-    std::optional<PrintedPages> painted;
+        return notSaved(path, failureReason(file));
+    std::optional<int> painted;
     {
         QPdfWriter writer(&file);
         writer.setResolution(300);
@@ -412,16 +423,162 @@ form::Outcome<PrintedPages> writeWorksheetPdf(const QString& path, const Workshe
         writer.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
         writer.setTitle(QFileInfo(path).completeBaseName());
         writer.setCreator(Texts::tr("Vježbe"));
-        painted = paintWorksheets(writer, request);
+        painted = paint(writer);
     }
     if (!painted || file.error() != QFileDevice::NoError) {
-        const QString why = painted ? reason() : Texts::tr("stranice se nisu mogle iscrtati.");
+        const QString why = painted ? failureReason(file) : Texts::tr("stranice se nisu mogle iscrtati.");
         file.cancelWriting();
-        return refusal(why);
+        return notSaved(path, why);
     }
     if (!file.commit())
-        return refusal(reason());
+        return notSaved(path, failureReason(file));
     return *painted;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pupil's report.
+
+Block reportHeading(const Page& page, const SeriesRecord& record)
+{
+    QStringList lines{
+        Texts::tr("Ime i prezime: %1").arg(qt(shownName(record))),
+        Texts::tr("Razred: %1").arg(record.className.empty() ? QStringLiteral("—") : qt(record.className)),
+        Texts::tr("Datum i vrijeme: %1").arg(qt(record.when)),
+        Texts::tr("Kod serije: %1 · %2").arg(qt(record.code), qt(record.settings)),
+        Texts::tr("Rezultat: %1").arg(qt(scoreText(record)))};
+    for (const std::string& topic : topicLines(record))
+        lines << QStringLiteral("    ") + qt(topic);
+    const QString text = lines.join(u'\n');
+    const double textHeight = page.textHeight(page.font(10.5), page.width(), text);
+    return {page(30) + textHeight + page(14), [&page, text, textHeight](QPainter& painter, QPointF at) {
+                painter.setPen(ink);
+                painter.setFont(page.font(15, true));
+                painter.drawText(QPointF(at.x(), at.y() + page(16)), Texts::tr("Vježbe – izvještaj o seriji"));
+                painter.setFont(page.font(10.5));
+                painter.drawText(QRectF(at.x(), at.y() + page(28), page.width(), textHeight), Qt::TextWordWrap, text);
+                painter.setPen(QPen(ink, page(0.8)));
+                const double y = at.y() + page(28) + textHeight + page(6);
+                painter.drawLine(QPointF(at.x(), y), QPointF(at.x() + page.width(), y));
+            }};
+}
+
+// A task of the report: its sentence, the pupil's answer with the verdict, the right answer, and
+// the working of a missed one.
+Block reportBlock(const Page& page, const TaskRecord& kept, const Task* task)
+{
+    const double width = page.width() - page(taskIndent);
+    const QString sentence = task ? qt(task->sentence) : QString();
+    const QString answer =
+        Texts::tr("Vaš odgovor: %1 – %2").arg(qt(kept.answer), kept.right ? Texts::tr("tačno") : Texts::tr("netačno"));
+    const QString right = Texts::tr("Tačan odgovor: %1").arg(qt(kept.rightAnswer));
+    const QFont sentenceFont = page.font(9.5);
+    const QFont answerFont = page.font(10.5, true);
+    const QFont rightFont = page.font(10.5);
+    const double sentenceHeight = sentence.isEmpty() ? 0 : page.textHeight(sentenceFont, width, sentence) + page(2);
+    const double answerHeight = page.textHeight(answerFont, width, answer) + page(2);
+    const double rightHeight = page.textHeight(rightFont, width, right) + page(2);
+    const auto working = std::make_shared<WorkingLayout>(
+        kept.right || !task ? std::vector<WorkedLine>{} : task->working, page.font(10), width, 0, page.device());
+    const double height = sentenceHeight + answerHeight + rightHeight + working->height() + page(gapAfterTask);
+    return {height, [&page, kept, sentence, answer, right, sentenceFont, answerFont, rightFont, sentenceHeight,
+                     answerHeight, rightHeight, width, working](QPainter& painter, QPointF at) {
+                painter.setPen(ink);
+                painter.setFont(page.font(10.5, true));
+                painter.drawText(QRectF(at.x(), at.y(), page(taskIndent), page(20)), Qt::AlignLeft | Qt::AlignTop,
+                                 QStringLiteral("%1.").arg(kept.number));
+                const double x = at.x() + page(taskIndent);
+                double y = at.y();
+                painter.setPen(grey);
+                painter.setFont(sentenceFont);
+                painter.drawText(QRectF(x, y, width, sentenceHeight), Qt::TextWordWrap, sentence);
+                y += sentenceHeight;
+                // Right in green and wrong in red, as the task window marks them; the words say it too.
+                painter.setPen(kept.right ? QColor(0, 110, 40) : QColor(170, 20, 20));
+                painter.setFont(answerFont);
+                painter.drawText(QRectF(x, y, width, answerHeight), Qt::TextWordWrap, answer);
+                y += answerHeight;
+                painter.setPen(ink);
+                painter.setFont(rightFont);
+                painter.drawText(QRectF(x, y, width, rightHeight), Qt::TextWordWrap, right);
+                working->paint(painter, QPointF(x, y + rightHeight), ink);
+            }};
+}
+
+} // namespace
+
+std::optional<PrintedPages> paintWorksheets(QPagedPaintDevice& device, const WorksheetRequest& request)
+{
+    const Page page(device);
+    std::vector<int> firstPages;
+    const std::optional<int> count = paintSections(device, page, sections(page, request), &firstPages);
+    if (!count)
+        return std::nullopt;
+    PrintedPages printed{.count = *count};
+    if (request.withKey && firstPages.size() > request.groups.size())
+        printed.keyStart = firstPages[request.groups.size()];
+    return printed;
+}
+
+form::Outcome<PrintedPages> writeWorksheetPdf(const QString& path, const WorksheetRequest& request)
+{
+    std::optional<PrintedPages> printed;
+    const form::Outcome<int> written = writePdf(path, [&](QPagedPaintDevice& device) -> std::optional<int> {
+        printed = paintWorksheets(device, request);
+        return printed ? std::optional<int>(printed->count) : std::nullopt;
+    });
+    if (!written)
+        return written.refusal();
+    return *printed;
+}
+
+std::optional<int> paintReport(QPagedPaintDevice& device, const SeriesRecord& record)
+{
+    const Page page(device);
+    // The code gives the series again, with its sentences and working; a record whose code no
+    // longer reads still prints its answers.
+    const form::Outcome<SeriesSettings> settings = settingsFromCode(record.code);
+    const std::optional<Series> series = [&]() -> std::optional<Series> {
+        if (!settings)
+            return std::nullopt;
+        const form::Outcome<Series> made = makeSeries(*settings);
+        return made ? std::optional<Series>(*made) : std::nullopt;
+    }();
+    Section report{reportHeading(page, record),
+                   Texts::tr("%1 · kod %2 · %3").arg(qt(shownName(record)), qt(record.code), qt(record.when)),
+                   {}};
+    for (const TaskRecord& kept : record.tasks) {
+        const bool known = series && kept.number >= 1 && std::size_t(kept.number) <= series->tasks.size();
+        report.blocks.push_back(
+            reportBlock(page, kept, known ? &series->tasks[std::size_t(kept.number) - 1] : nullptr));
+    }
+    return paintSections(device, page, {report});
+}
+
+form::Outcome<int> writeReportPdf(const QString& path, const SeriesRecord& record)
+{
+    return writePdf(path, [&](QPagedPaintDevice& device) { return paintReport(device, record); });
+}
+
+QString reportFileName(const SeriesRecord& record)
+{
+    QString when = qt(record.when);
+    when.replace(u' ', u'-').remove(u':');
+    return QStringLiteral("Vjezbe-izvjestaj-%1-%2.pdf").arg(qt(record.code), when);
+}
+
+form::Outcome<qint64> writeTextFile(const QString& path, const std::string& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return notSaved(path, failureReason(file));
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        const QString why = failureReason(file);
+        file.cancelWriting();
+        return notSaved(path, why);
+    }
+    if (!file.commit())
+        return notSaved(path, failureReason(file));
+    return qint64(text.size());
 }
 
 int worksheetsFromCommandLine(int argc, char* argv[], const WorksheetCommand& command)

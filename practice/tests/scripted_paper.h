@@ -16,6 +16,7 @@ public:
     QString savePath;  // what the file dialog answers; empty is Cancel
     QString printPath; // where the chosen printer writes; empty is Cancel
     QString suggested; // the path the file dialog was last opened on
+    QString document;  // what the last print or preview was of
     int fileDialogs = 0;
     int printDialogs = 0;
     int previews = 0;
@@ -28,9 +29,17 @@ public:
         return savePath;
     }
 
-    bool print(QWidget*, const PaintPages& paint) override
+    QString saveCsvName(QWidget*, const QString& suggestion) override
+    {
+        ++fileDialogs;
+        suggested = suggestion;
+        return savePath;
+    }
+
+    bool print(QWidget*, const QString& what, const PaintPages& paint) override
     {
         ++printDialogs;
+        document = what;
         if (printPath.isEmpty())
             return false;
         QPrinter printer(QPrinter::HighResolution);
@@ -39,9 +48,10 @@ public:
         return paint(printer);
     }
 
-    void preview(QWidget*, const PaintPages& paint) override
+    void preview(QWidget*, const QString& what, const PaintPages& paint) override
     {
         ++previews;
+        document = what;
         QTemporaryDir folder;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

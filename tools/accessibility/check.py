@@ -81,6 +81,12 @@ SCENARIOS = {
     ],
     # Series 2 of binary numbers alone starts with 10 to binary: a malformed answer, then a wrong one.
     "Vjezbe": [
+        ("set", "Ime i prezime", "Ana Anić"),
+        ("press", "Moji rezultati: sačuvane serije i napredak", None),
+        ("contains", None, "Rezultati: Ana Anić"),
+        ("contains", None, "Još nema sačuvanih serija."),
+        ("describes", "Udio tačnih odgovora po temama", "Binarni brojevi: nije vježbano"),
+        ("press", "Zatvori moje rezultate", None),
         ("set", "Broj ili kod serije", "2"),
         ("press", "Radni listovi i rješenja za štampu", None),
         ("contains", None, "Grupa B:"),
