@@ -33,7 +33,8 @@ double compensatedFloor(double value)
     // The value as fifteen significant digits show it, read back.
     const auto [negative, digits, exponent] = form::scientificDigits(value, 15);
     const std::string shown = (negative ? "-" : "") + digits + "e" + std::to_string(exponent - 14);
-    const auto [faithful, error] = form::parseDecimal(shown); // past the largest double near it
+    // Only next to the largest double do the fifteen digits round past the range: it stays.
+    const auto [faithful, error] = form::parseDecimal(shown);
     return std::floor(error == std::errc{} ? faithful : value);
 }
 
