@@ -2,7 +2,6 @@
 
 #include "value.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace tavelo {
@@ -14,23 +13,13 @@ constexpr double scale = 1000; // three decimal places
 // exponent only when there is room for it.
 std::string exponentForm(double value, int digits, bool exponentPlus)
 {
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
-    const std::string_view text(buffer, end - buffer);
-    const std::size_t e = text.find('e');
-    std::string mantissa(text.substr(0, e));
-    if (mantissa.find('.') != std::string::npos) {
-        while (mantissa.back() == '0')
-            mantissa.pop_back();
-        if (mantissa.back() == '.')
-            mantissa.pop_back();
-    }
-    int exponent = 0;
-    const char* from = text.data() + e + 1;
-    if (*from == '+')
-        ++from;
-    std::from_chars(from, end, exponent);
+    const auto [negative, significant, exponent] = form::scientificDigits(value, digits);
+    std::string_view kept = significant;
+    while (kept.size() > 1 && kept.back() == '0')
+        kept.remove_suffix(1);
+    std::string mantissa = (negative ? "-" : "") + std::string(kept.substr(0, 1));
+    if (kept.size() > 1)
+        mantissa += "." + std::string(kept.substr(1));
     std::string sign = exponent < 0 ? "-" : (exponentPlus ? "+" : "");
     return mantissa + "E" + sign + std::to_string(std::abs(exponent));
 }
@@ -39,11 +28,14 @@ std::string exponentForm(double value, int digits, bool exponentPlus)
 
 double compensatedFloor(double value)
 {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
-    double faithful = value;
-    std::from_chars(buffer, end, faithful);
-    return std::floor(faithful);
+    if (!std::isfinite(value))
+        return std::floor(value);
+    // The value as fifteen significant digits show it, read back.
+    const auto [negative, digits, exponent] = form::scientificDigits(value, 15);
+    const std::string shown = (negative ? "-" : "") + digits + "e" + std::to_string(exponent - 14);
+    // Only next to the largest double do the fifteen digits round past the range: it stays.
+    const auto [faithful, error] = form::parseDecimal(shown);
+    return std::floor(error == std::errc{} ? faithful : value);
 }
 
 std::string shownText(double value, std::size_t width)

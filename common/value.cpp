@@ -1,9 +1,19 @@
 #include "value.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+
+// FORM_CONVERSIONS_FALLBACK puts the fallback to work where the standard ones exist too, so that
+// the whole suite can be run on it.
+#if defined(__cpp_lib_to_chars) && !defined(FORM_CONVERSIONS_FALLBACK)
+#define FORM_STANDARD_CONVERSIONS 1
+#else
+#define FORM_STANDARD_CONVERSIONS 0
+#endif
 
 namespace form {
 namespace {
@@ -52,6 +62,51 @@ long decimalMagnitude(std::string_view number)
     return position + exponent;
 }
 
+// d.ddd…e±x as to_chars or printf writes it; only digits are taken before the e, so whatever
+// decimal separator a locale gives printf is skipped.
+ScientificDigits splitScientific(std::string_view text, bool negative)
+{
+    ScientificDigits result;
+    result.negative = negative;
+    const std::size_t e = text.find_first_of("eE");
+    for (char c : text.substr(0, e))
+        if (isDigit(c))
+            result.digits += c;
+    bool negativeExponent = false;
+    for (char c : text.substr(e + 1)) {
+        if (c == '-')
+            negativeExponent = true;
+        else if (isDigit(c))
+            result.exponent = result.exponent * 10 + (c - '0');
+    }
+    if (negativeExponent)
+        result.exponent = -result.exponent;
+    return result;
+}
+
+// -?digits(.digits)?([eE][+-]?digits)? with at least one mantissa digit.
+bool isDecimal(std::string_view number)
+{
+    std::size_t i = number.starts_with('-') ? 1 : 0, digits = 0;
+    while (i < number.size() && isDigit(number[i]))
+        ++i, ++digits;
+    if (i < number.size() && number[i] == '.')
+        for (++i; i < number.size() && isDigit(number[i]); ++i)
+            ++digits;
+    if (digits == 0)
+        return false;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+            ++i;
+        if (i == number.size())
+            return false;
+        while (i < number.size() && isDigit(number[i]))
+            ++i;
+    }
+    return i == number.size();
+}
+
 template <class Int> Int toInteger(std::string_view text)
 {
     std::string_view digits = text;
@@ -84,6 +139,90 @@ Error::Error(Failure failure)
     : std::runtime_error(describe(failure))
     , failure_(failure)
 {
+}
+
+ScientificDigits scientificDigits(double value, int significantDigits)
+{
+#if FORM_STANDARD_CONVERSIONS
+    significantDigits = std::clamp(significantDigits, 1, 17);
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1).ptr;
+    return splitScientific(std::string_view(buffer, end - buffer), std::signbit(value));
+#else
+    return scientificDigitsFallback(value, significantDigits);
+#endif
+}
+
+ScientificDigits scientificDigitsFallback(double value, int significantDigits)
+{
+    // printf's %e is correctly rounded in glibc and in musl (WebAssembly's C library).
+    significantDigits = std::clamp(significantDigits, 1, 17);
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, value);
+    return splitScientific(std::string_view(buffer, std::clamp(length, 0, int(sizeof buffer) - 1)),
+                           std::signbit(value));
+}
+
+ParsedDecimal parseDecimal(std::string_view number)
+{
+    if (!isDecimal(number))
+        return {0, std::errc::invalid_argument};
+#if FORM_STANDARD_CONVERSIONS
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{})
+        return {0, error};
+    return {value, {}};
+#else
+    return parseDecimalFallback(number);
+#endif
+}
+
+ParsedDecimal parseDecimalFallback(std::string_view number)
+{
+    if (!isDecimal(number))
+        return {0, std::errc::invalid_argument};
+    // The digits without their point, scaled by a power of ten: strtod then reads no separator,
+    // which is the one thing a locale changes in it.
+    const bool negative = number.starts_with('-');
+    if (negative)
+        number.remove_prefix(1);
+    const std::size_t e = number.find_first_of("eE");
+    std::string digits;
+    long long exponent = 0;
+    bool fraction = false;
+    for (char c : number.substr(0, e)) {
+        if (c == '.') {
+            fraction = true;
+        } else if (!(digits.empty() && c == '0')) {
+            digits += c;
+            exponent -= fraction;
+        } else {
+            exponent -= fraction; // a leading zero after the point still shifts the rest
+        }
+    }
+    if (digits.empty())
+        return {negative ? -0.0 : 0.0, {}};
+    if (e != std::string_view::npos) {
+        std::string_view power = number.substr(e + 1);
+        const bool negativePower = power.front() == '-';
+        if (power.front() == '+' || power.front() == '-')
+            power.remove_prefix(1);
+        long long written = 0;
+        for (char c : power)
+            written = std::min(written * 10 + (c - '0'), 1'000'000'000'000LL);
+        exponent += negativePower ? -written : written;
+    }
+    // Far beyond the double range (1e308 down to 4.9e-324) either way, strtod is not asked.
+    const long long leading = exponent + static_cast<long long>(digits.size()) - 1;
+    if (leading > 400 || leading < -400)
+        return {0, std::errc::result_out_of_range};
+    const std::string scaled = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+    const double value = std::strtod(scaled.c_str(), nullptr);
+    if (std::isinf(value) || value == 0)
+        return {0, std::errc::result_out_of_range};
+    return {value, {}};
 }
 
 std::string leadingNumber(std::string_view text)
@@ -135,14 +274,13 @@ double readNumber(std::string_view text)
         negative = number.front() == '-';
         number.remove_prefix(1);
     }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    auto [value, error] = parseDecimal(number);
     if (error == std::errc::result_out_of_range) {
         // Out of range is either too small a number, which reads as zero, or too large a one.
         if (decimalMagnitude(number) > 0)
             throw Error(Failure::Overflow);
         value = 0.0;
-    } else if (error != std::errc{} || end != number.data() + number.size()) {
+    } else if (error != std::errc{}) {
         return 0.0;
     }
     return negative ? -value : value;
@@ -157,21 +295,8 @@ std::string numberToText(double value)
     if (value == 0.0)
         return "0";
 
-    // d.dddddddddddddde±x: fifteen significant digits, correctly rounded.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    std::string_view scientific(buffer, result.ptr - buffer);
-    const bool negative = scientific.front() == '-';
-    if (negative)
-        scientific.remove_prefix(1);
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(0, e))
-        if (c != '.')
-            digits += c;
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(),
-                    exponent);
+    // Fifteen significant digits, correctly rounded.
+    auto [negative, digits, exponent] = scientificDigits(value, 15);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace form {
 
@@ -22,6 +23,36 @@ public:
 private:
     Failure failure_;
 };
+
+// The two conversions between doubles and decimal text that every shown digit rests on. They use
+// the standard library's std::to_chars and std::from_chars where it has them for doubles, and a
+// fallback on the C library's correctly rounded printf and strtod where it does not (WebAssembly's
+// libc++); the fallback reads and writes no decimal separator, so no locale changes a digit.
+
+// A finite value correctly rounded to `significantDigits` significant digits (1 to 17): exactly
+// that many digits, trailing zeros kept, and the power of ten of the first. Zero gives zeros and
+// exponent 0, with the sign of the zero.
+struct ScientificDigits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+ScientificDigits scientificDigits(double value, int significantDigits);
+
+// The double nearest to a decimal number: an optional minus sign, digits with at most one point
+// and at least one digit, and an optional exponent (e or E, an optional sign, digits). The error
+// is invalid_argument for any other text and result_out_of_range when the number rounds to an
+// infinity, or to zero though a digit is not zero; the value is then 0.
+struct ParsedDecimal {
+    double value = 0;
+    std::errc error{};
+};
+ParsedDecimal parseDecimal(std::string_view number);
+
+// The fallbacks behind the two, built everywhere so that they can be checked against the
+// standard ones.
+ScientificDigits scientificDigitsFallback(double value, int significantDigits);
+ParsedDecimal parseDecimalFallback(std::string_view number);
 
 // The leading number of a text: optional blanks, an optional sign, digits with at most one
 // decimal separator, and an optional exponent. The separator is a point, or a comma followed by

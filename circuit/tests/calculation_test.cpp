@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace tavelo;
 
 namespace {
@@ -88,6 +90,8 @@ TEST(Calculation, CompensatedFloorOnlyMendsRepresentationError)
     EXPECT_EQ(compensatedFloor(-333.3333333333333), -334);
     EXPECT_EQ(compensatedFloor(2009.9999), 2009);
     EXPECT_EQ(compensatedFloor(-0.0001), -1);
+    // Fifteen digits of the largest double round past it: the value is kept as it is.
+    EXPECT_EQ(compensatedFloor(-std::numeric_limits<double>::max()), -std::numeric_limits<double>::max());
 }
 
 TEST(Calculation, ShownTextNeverChangesTheSize)

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 using namespace form;
 
@@ -225,4 +226,91 @@ TEST(CheckedArithmetic, DivisionFailures)
     } catch (const Error& error) {
         EXPECT_EQ(error.failure(), Failure::Overflow);
     }
+}
+
+// The conversions every shown digit rests on, the standard ones and the fallback alike.
+TEST(NumberConversions, DigitsOfACorrectlyRoundedValue)
+{
+    struct Case {
+        const char* guards;
+        double value;
+        int significantDigits;
+        bool negative;
+        const char* digits;
+        int exponent;
+    } cases[] = {
+        {"0.1 is a little above a tenth", 0.1, 17, false, "10000000000000001", -1},
+        {"47 x 0.01 shows as 0.47 in fifteen digits", 47 * 0.01, 15, false, "470000000000000", -1},
+        {"and its binary noise in seventeen", 47 * 0.01, 17, false, "47000000000000003", -1},
+        {"an exact half goes to the even digit, down", 0.125, 2, false, "12", -1},
+        {"an exact half goes to the even digit, up", 0.375, 2, false, "38", -1},
+        {"a half of a whole, down", 2.5, 1, false, "2", 0},
+        {"a half of a whole, up across a power of ten", 9.5, 1, false, "1", 1},
+        {"1.005 is below the half in binary", 1.005, 3, false, "100", 0},
+        {"rounding carries into the next power", 999.96, 4, false, "1000", 3},
+        {"zero keeps its sign", -0.0, 3, true, "000", 0},
+        {"negative values", -3333.33, 6, true, "333333", 3},
+        {"the smallest subnormal", 5e-324, 17, false, "49406564584124654", -324},
+        {"the largest subnormal", 2.225073858507201e-308, 16, false, "2225073858507201", -308},
+        {"1e308", 1e308, 17, false, "10000000000000000", 308},
+        {"the largest double", std::numeric_limits<double>::max(), 15, false, "179769313486232", 308},
+        {"digits beyond seventeen are not asked for", 1.0 / 3, 40, false, "33333333333333331", -1},
+    };
+    for (const Case& c : cases)
+        for (const auto& [name, convert] :
+             {std::pair{"standard", &scientificDigits}, std::pair{"fallback", &scientificDigitsFallback}}) {
+            const ScientificDigits result = convert(c.value, c.significantDigits);
+            EXPECT_EQ(result.negative, c.negative) << c.guards << " (" << name << ")";
+            EXPECT_EQ(result.digits, c.digits) << c.guards << " (" << name << ")";
+            EXPECT_EQ(result.exponent, c.exponent) << c.guards << " (" << name << ")";
+        }
+}
+
+TEST(NumberConversions, NearestDoubleOfADecimal)
+{
+    constexpr auto tooFar = std::errc::result_out_of_range, notANumber = std::errc::invalid_argument;
+    const std::string hundredZeros(100, '0');
+    struct Case {
+        const char* guards;
+        std::string text;
+        double value;
+        std::errc error;
+    } cases[] = {
+        {"a tenth", "0.1", 0.1, {}},
+        {"47 x 0.01 written out", "0.47000000000000003", 47 * 0.01, {}},
+        {"negative zero", "-0", -0.0, {}},
+        {"zeros with any exponent are zero", "0.000e999999", 0, {}},
+        {"1e308", "1e308", 1e308, {}},
+        {"below the half past the largest", "1.7976931348623158e308", std::numeric_limits<double>::max(), {}},
+        {"past the half beyond the largest double", "1.7976931348623159e308", 0, tooFar},
+        {"far too large", "1e99999999999999999999", 0, tooFar},
+        {"the smallest subnormal", "4.9406564584124654e-324", 5e-324, {}},
+        {"just above half the smallest subnormal", "2.4703282292062328e-324", 5e-324, {}},
+        {"just below it rounds to zero", "2.4703282292062327e-324", 0, tooFar},
+        {"far too small", "-1e-400", 0, tooFar},
+        {"the smallest normal from below", "2.2250738585072012e-308", std::numeric_limits<double>::min(), {}},
+        {"a half between doubles goes to the even one, down", "9007199254740993", 9007199254740992.0, {}},
+        {"a half between doubles goes to the even one, up", "9007199254740995", 9007199254740996.0, {}},
+        {"leading point, trailing point, capital E", ".5E1", 5, {}},
+        {"many digits shifted back by the exponent", "1" + hundredZeros + hundredZeros + "e-200", 1, {}},
+        {"many fraction digits shifted by the exponent", "0." + hundredZeros + "1e101", 1, {}},
+        {"empty", "", 0, notANumber},
+        {"a lone sign", "-", 0, notANumber},
+        {"a lone point", ".", 0, notANumber},
+        {"an exponent without digits", "1e+", 0, notANumber},
+        {"a plus sign", "+1", 0, notANumber},
+        {"a blank", "1 ", 0, notANumber},
+        {"two points", "1.2.3", 0, notANumber},
+        {"a comma", "2,5", 0, notANumber},
+        {"infinity", "inf", 0, notANumber},
+        {"hexadecimal", "0x1p3", 0, notANumber},
+    };
+    for (const Case& c : cases)
+        for (const auto& [name, parse] :
+             {std::pair{"standard", &parseDecimal}, std::pair{"fallback", &parseDecimalFallback}}) {
+            const ParsedDecimal result = parse(c.text);
+            EXPECT_EQ(result.error, c.error) << c.guards << " (" << name << ")";
+            EXPECT_EQ(result.value, c.value) << c.guards << " (" << name << ")";
+            EXPECT_EQ(std::signbit(result.value), std::signbit(c.value)) << c.guards << " (" << name << ")";
+        }
 }
