@@ -64,8 +64,7 @@ TEST(VjezbeRandomUse, NoActionSequenceBreaksThePractice)
     EXPECT_GT(report.clicks, 1000);
     EXPECT_GT(report.typings, 500);
     EXPECT_GT(report.picks, 300);
-    // The worksheets' window takes a share of the start window's actions: fewer series are left.
-    EXPECT_GT(report.reopenings, 10) << "series are left and the start window shown again";
+    EXPECT_GT(report.reopenings, 20) << "series are left and the start window shown again";
     EXPECT_GT(report.messages, 50) << "refused settings meet the start window's own messages";
 }
 
