@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "first_frame.h"
+#include "translations.h"
 #include "value.h"
 
 #include <QAccessibleWidget>
@@ -131,6 +132,7 @@ int Program::run()
 int runProgram(int argc, char* argv[], const ProgramInfo& info)
 {
     QApplication application(argc, argv);
+    useLanguage(chosenLanguage());
     Program program(info);
     return program.run();
 }
