@@ -11,6 +11,8 @@
 #include "snapshots.h"
 #include "testing.h"
 
+#include "translations.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -119,7 +121,18 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments().mid(1);
     const bool iconsOnly = arguments.value(0) == QLatin1String("--icons");
-    const QString folder = arguments.value(iconsOnly ? 1 : 0, QStringLiteral("snapshots"));
+    // --language xx renders the windows in that language (Bosnian by default).
+    QStringList rest = arguments.mid(iconsOnly ? 1 : 0);
+    if (rest.value(0) == QLatin1String("--language")) {
+        const auto chosen = language::fromCode(rest.value(1).toStdString());
+        if (!chosen) {
+            QTextStream(stderr) << "unknown language " << rest.value(1) << " (bs, hr, sr, en)\n";
+            return 2;
+        }
+        form::useLanguage(*chosen);
+        rest = rest.mid(2);
+    }
+    const QString folder = rest.value(0, QStringLiteral("snapshots"));
     QDir().mkpath(folder);
     // No one is there to answer: a box is passed over and a prompt cancelled.
     form::testing::ScriptedDialogs noOneAnswers;
