@@ -1,5 +1,8 @@
 // Renders every window of every program, in the states each program offers, to PNG files;
-// with --icons, only each program's icon (for installing).
+// with --icons, only each program's icon (for installing). With --language, in that language
+// (bs, hr, sr, en, or "pseudo", which marks every translated text); with --check, writes nothing
+// and fails naming each text not seen whole in its control (in pseudo, each text not translated).
+//   snapshot [--icons] [--language L] [--check] [folder]
 
 #include "lirof.h"
 #include "quillet.h"
@@ -11,6 +14,7 @@
 #include "snapshots.h"
 #include "testing.h"
 
+#include "text_checks.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -44,16 +48,24 @@ void snapshots(form::SnapshotSink& sink);
 
 namespace {
 
+class ProgramSink : public form::SnapshotSink {
+public:
+    void setProgram(const QString& program) { program_ = program; }
+    const QStringList& failures() const { return failures_; }
+
+protected:
+    QString program_;
+    QStringList failures_;
+};
+
 // Writes each window as "<program>-<name>.png", or only each program's icon in icon mode.
-class PngSink final : public form::SnapshotSink {
+class PngSink final : public ProgramSink {
 public:
     PngSink(QDir folder, bool iconsOnly)
         : folder_(std::move(folder))
         , iconsOnly_(iconsOnly)
     {
     }
-    void setProgram(const QString& program) { program_ = program; }
-
     void take(const QString& name, QWidget& window) override
     {
         if (iconsOnly_) {
@@ -89,8 +101,6 @@ public:
                 QTextStream(stdout) << prefix << ".png\n";
         }
     }
-    const QStringList& failures() const { return failures_; }
-
 private:
     void save(const QPixmap& picture, const QString& name)
     {
@@ -103,11 +113,29 @@ private:
 
     QDir folder_;
     bool iconsOnly_;
-    QString program_;
-    QStringList failures_;
 };
 
-void render(PngSink& sink, const form::ProgramInfo& info, void (*snapshots)(form::SnapshotSink&))
+// Checks each window's texts as it is shown: whole in their controls, or marked as translated.
+class CheckSink final : public ProgramSink {
+public:
+    explicit CheckSink(bool marking)
+        : marking_(marking)
+    {
+    }
+    void take(const QString& name, QWidget& window) override
+    {
+        window.show();
+        QApplication::processEvents();
+        for (const QString& text : marking_ ? checks::unmarkedTexts(window) : checks::unfitTexts(window))
+            failures_ << program_ + "-" + name + " " + text;
+    }
+    void takePdf(const QString&, const QString&, const QList<int>&) override {}
+
+private:
+    bool marking_;
+};
+
+void render(ProgramSink& sink, const form::ProgramInfo& info, void (*snapshots)(form::SnapshotSink&))
 {
     form::Program program(info);
     sink.setProgram(info.title);
@@ -119,31 +147,41 @@ void render(PngSink& sink, const form::ProgramInfo& info, void (*snapshots)(form
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments().mid(1);
-    const bool iconsOnly = arguments.value(0) == QLatin1String("--icons");
-    // --language xx renders the windows in that language (Bosnian by default).
-    QStringList rest = arguments.mid(iconsOnly ? 1 : 0);
-    if (rest.value(0) == QLatin1String("--language")) {
-        const auto chosen = language::fromCode(rest.value(1).toStdString());
-        if (!chosen) {
-            QTextStream(stderr) << "unknown language " << rest.value(1) << " (bs, hr, sr, en)\n";
+    QStringList arguments = QApplication::arguments().mid(1);
+    const auto option = [&](const QString& name) { return arguments.removeAll(name) > 0; };
+    const bool iconsOnly = option(QStringLiteral("--icons"));
+    const bool checking = option(QStringLiteral("--check"));
+    bool marking = false;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--language")); at >= 0) {
+        const QString chosen = arguments.value(at + 1);
+        arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
+        marking = chosen == QLatin1String("pseudo");
+        if (marking) {
+            checks::installMarking();
+        } else if (const auto language = language::fromCode(chosen.toStdString())) {
+            form::useLanguage(*language);
+        } else {
+            QTextStream(stderr) << "unknown language " << chosen << " (bs, hr, sr, en, pseudo)\n";
             return 2;
         }
-        form::useLanguage(*chosen);
-        rest = rest.mid(2);
     }
-    const QString folder = rest.value(0, QStringLiteral("snapshots"));
-    QDir().mkpath(folder);
+    const QString folder = arguments.value(0, QStringLiteral("snapshots"));
     // No one is there to answer: a box is passed over and a prompt cancelled.
     form::testing::ScriptedDialogs noOneAnswers;
-    PngSink sink(QDir(folder), iconsOnly);
-    render(sink, tavelo::program, tavelo::snapshots);
-    render(sink, vovezuzod::program, vovezuzod::snapshots);
-    render(sink, quillet::program, quillet::snapshots);
-    render(sink, lirof::program, lirof::snapshots);
-    render(sink, wembro::program, wembro::snapshots);
-    render(sink, vjezbe::program, vjezbe::snapshots);
-    for (const QString& failure : sink.failures())
-        QTextStream(stderr) << "could not write " << failure << '\n';
-    return sink.failures().isEmpty() ? 0 : 1;
+    std::unique_ptr<ProgramSink> sink;
+    if (checking) {
+        sink = std::make_unique<CheckSink>(marking);
+    } else {
+        QDir().mkpath(folder);
+        sink = std::make_unique<PngSink>(QDir(folder), iconsOnly);
+    }
+    render(*sink, tavelo::program, tavelo::snapshots);
+    render(*sink, vovezuzod::program, vovezuzod::snapshots);
+    render(*sink, quillet::program, quillet::snapshots);
+    render(*sink, lirof::program, lirof::snapshots);
+    render(*sink, wembro::program, wembro::snapshots);
+    render(*sink, vjezbe::program, vjezbe::snapshots);
+    for (const QString& failure : sink->failures())
+        QTextStream(stderr) << (checking ? "" : "could not write ") << failure << '\n';
+    return sink->failures().isEmpty() ? 0 : 1;
 }
