@@ -169,6 +169,10 @@ std::optional<std::string> groupedThousands(std::string_view text)
     return digits;
 }
 
+// The suite's own refusal of a number too large, translated as the practice's hint.
+constexpr const char* numberTooLarge = SAY_LATER("Vjezbe", "Uneseni broj je prevelik.");
+static_assert(std::string_view(numberTooLarge) == form::texts::numberTooLarge);
+
 // Why a number that the reader took cannot be held exactly.
 std::string outOfReach(const std::string& number, int exponent)
 {
@@ -176,10 +180,10 @@ std::string outOfReach(const std::string& number, int exponent)
     try {
         size = std::abs(form::readNumber(number)) * std::pow(10.0, exponent);
     } catch (const form::Error&) {
-        return form::texts::numberTooLarge;
+        return language::say("Vjezbe", numberTooLarge);
     }
     if (size >= 1e15)
-        return form::texts::numberTooLarge;
+        return language::say("Vjezbe", numberTooLarge);
     if (size >= 1e-9)
         return language::say("Vjezbe", "Broj ima previše cifara.");
     return language::say("Vjezbe", "Broj je premali.");

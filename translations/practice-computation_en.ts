@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Kirchhoffova pravila</source>
-        <translation>Kirchhoff's rules</translation>
+        <translation>Kirchhoff&apos;s rules</translation>
     </message>
     <message>
         <source>Binarni brojevi</source>
@@ -534,6 +534,10 @@
     <message>
         <source>Heksadecimalni brojevi</source>
         <translation>Hexadecimal numbers</translation>
+    </message>
+    <message>
+        <source>Uneseni broj je prevelik.</source>
+        <translation>The number is too large.</translation>
     </message>
 </context>
 </TS>

@@ -535,5 +535,9 @@
         <source>Heksadecimalni brojevi</source>
         <translation>Heksadekadski brojevi</translation>
     </message>
+    <message>
+        <source>Uneseni broj je prevelik.</source>
+        <translation>Uneseni broj je prevelik.</translation>
+    </message>
 </context>
 </TS>

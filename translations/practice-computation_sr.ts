@@ -535,5 +535,9 @@
         <source>Heksadecimalni brojevi</source>
         <translation>Хексадецимални бројеви</translation>
     </message>
+    <message>
+        <source>Uneseni broj je prevelik.</source>
+        <translation>Унесени број је превелик.</translation>
+    </message>
 </context>
 </TS>
