@@ -1,6 +1,7 @@
 #include "answers.h"
 
 #include "conversion.h"
+#include "language.h"
 #include "value.h"
 
 #include <algorithm>
@@ -33,29 +34,40 @@ struct Prefix {
 struct Units {
     std::vector<Prefix> prefixes;
     std::vector<std::string_view> names; // read in any case
-    const char* noNumber;
+    const char* noNumber;                // translated where it is said
     const char* wrongUnit;
 };
 
 const Units& unitsOf(Quantity quantity)
 {
-    // Ω is written as the Greek capital omega or as the ohm sign; K is taken for k.
+    // Ω is written as the Greek capital omega or as the ohm sign; K is taken for k. The units'
+    // words and letters of every language of the suite are read in all of them, the Cyrillic
+    // ones (к, М, м, А, В) too: a unit is never ambiguous, and a pupil may write either script.
     static const Units resistance{
-        {{"k", 3, false}, {"K", 3, false}, {"M", 6, false}, {"kilo", 3, true}, {"mega", 6, true}},
-        {"\u03A9", "\u2126", "om", "oma", "omi", "ohm", "ohma", "ohmi"},
-        "Upišite broj, npr. 4700 ili 4,7k.",
-        "Iza broja smije stajati samo jedinica otpora: Ω, kΩ ili MΩ.",
+        {{"k", 3, false},
+         {"K", 3, false},
+         {"M", 6, false},
+         {"\u043A", 3, false},
+         {"\u041A", 3, false},
+         {"\u041C", 6, false},
+         {"kilo", 3, true},
+         {"mega", 6, true},
+         {"кило", 3, true},
+         {"мега", 6, true}},
+        {"\u03A9", "\u2126", "om", "oma", "omi", "ohm", "ohma", "ohmi", "ohms", "ом", "ома", "оми"},
+        SAY_LATER("Vjezbe", "Upišite broj, npr. 4700 ili 4,7k."),
+        SAY_LATER("Vjezbe", "Iza broja smije stajati samo jedinica otpora: Ω, kΩ ili MΩ."),
     };
     static const Units current{
-        {{"m", -3, false}, {"mili", -3, true}},
-        {"A", "amper", "ampera", "amperi"},
-        "Upišite broj, npr. 0,25 ili 250 mA.",
-        "Iza broja smije stajati samo jedinica struje: A ili mA.",
+        {{"m", -3, false}, {"\u043C", -3, false}, {"mili", -3, true}, {"milli", -3, true}, {"мили", -3, true}},
+        {"A", "amper", "ampera", "amperi", "ampere", "amperes", "amp", "amps", "\u0410", "ампер", "ампера", "ампери"},
+        SAY_LATER("Vjezbe", "Upišite broj, npr. 0,25 ili 250 mA."),
+        SAY_LATER("Vjezbe", "Iza broja smije stajati samo jedinica struje: A ili mA."),
     };
     static const Units voltage{{},
-                               {"V", "volt", "volta", "volti"},
-                               "Upišite broj, npr. 12.",
-                               "Iza broja smije stajati samo jedinica napona: V."};
+                               {"V", "volt", "volta", "volti", "volts", "\u0412", "волт", "волта", "волти"},
+                               SAY_LATER("Vjezbe", "Upišite broj, npr. 12."),
+                               SAY_LATER("Vjezbe", "Iza broja smije stajati samo jedinica napona: V.")};
     switch (quantity) {
     case Quantity::Resistance:
         return resistance;
@@ -131,10 +143,15 @@ std::string withoutDigitGroups(const std::string& text)
     return at == start + lead ? text : joined + text.substr(at);
 }
 
-// The digits of a number grouped by points, "15.000" or "1.500.000", with nothing after the
-// last group that would make it a decimal: it reads as thousands and as a decimal alike
-// ("0.625" does not: no number of thousands begins with a zero).
-std::optional<std::string> groupedByPoint(std::string_view text)
+// The sign that groups thousands where the language's decimal sign does not: a point in
+// Bosnian, Croatian and Serbian, a comma in English.
+char thousandsSign() { return language::decimalSeparator() == ',' ? '.' : ','; }
+
+// The digits of a number grouped by the other sign than the language's decimal one, "15.000" or
+// "1.500.000" (in English "1,500"), with nothing after the last group that would make it a
+// decimal: it reads as thousands and as a decimal alike ("0.625" does not: no number of
+// thousands begins with a zero).
+std::optional<std::string> groupedThousands(std::string_view text)
 {
     const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
     const std::size_t lead = digitsFrom(text, start);
@@ -142,7 +159,7 @@ std::optional<std::string> groupedByPoint(std::string_view text)
         return std::nullopt;
     std::string digits(text.substr(start, lead));
     std::size_t at = start + lead;
-    while (at < text.size() && text[at] == '.' && digitsFrom(text, at + 1) == 3) {
+    while (at < text.size() && text[at] == thousandsSign() && digitsFrom(text, at + 1) == 3) {
         digits += text.substr(at + 1, 3);
         at += 4;
     }
@@ -152,6 +169,10 @@ std::optional<std::string> groupedByPoint(std::string_view text)
     return digits;
 }
 
+// The suite's own refusal of a number too large, translated as the practice's hint.
+constexpr const char* numberTooLarge = SAY_LATER("Vjezbe", "Uneseni broj je prevelik.");
+static_assert(std::string_view(numberTooLarge) == form::texts::numberTooLarge);
+
 // Why a number that the reader took cannot be held exactly.
 std::string outOfReach(const std::string& number, int exponent)
 {
@@ -159,13 +180,13 @@ std::string outOfReach(const std::string& number, int exponent)
     try {
         size = std::abs(form::readNumber(number)) * std::pow(10.0, exponent);
     } catch (const form::Error&) {
-        return form::texts::numberTooLarge;
+        return language::say("Vjezbe", numberTooLarge);
     }
     if (size >= 1e15)
-        return form::texts::numberTooLarge;
+        return language::say("Vjezbe", numberTooLarge);
     if (size >= 1e-9)
-        return "Broj ima previše cifara.";
-    return "Broj je premali.";
+        return language::say("Vjezbe", "Broj ima previše cifara.");
+    return language::say("Vjezbe", "Broj je premali.");
 }
 
 form::Refusal hint(std::string text) { return form::Refusal{std::move(text), ""}; }
@@ -206,14 +227,18 @@ form::Outcome<TypedValue> readValue(std::string_view typed, const Unit& unit)
     const Units& units = unitsOf(unit.quantity);
     const std::string text = withoutDigitGroups(withPlainBlanks(trimmed(typed)));
     if (text.empty())
-        return hint("Upišite odgovor.");
-    if (const std::optional<std::string> grouped = groupedByPoint(text))
-        return hint("Napišite broj bez tačke (" + *grouped + ") ili s decimalnim zarezom (" +
-                    grouped->substr(0, grouped->size() - 3) + "," + grouped->substr(grouped->size() - 3) + ").");
+        return hint(language::say("Vjezbe", "Upišite odgovor."));
+    if (const std::optional<std::string> grouped = groupedThousands(text)) {
+        const std::string decimal = grouped->substr(0, grouped->size() - 3) + language::decimalSeparator() +
+                                    grouped->substr(grouped->size() - 3);
+        return hint(
+            language::filled(language::say("Vjezbe", "Napišite broj bez tačke (%1) ili s decimalnim zarezom (%2)."),
+                             {*grouped, decimal}));
+    }
     // The suite's reader gives the number with a point, and as many characters as were typed.
     const std::string number = form::leadingNumber(text);
     if (number.empty())
-        return hint(units.noNumber);
+        return hint(language::say("Vjezbe", units.noNumber));
     std::string numberText = number;
     std::string_view rest = std::string_view(text).substr(number.size());
 
@@ -221,15 +246,16 @@ form::Outcome<TypedValue> readValue(std::string_view typed, const Unit& unit)
     int exponent = unit.exponent;
     const bool wholeDigits = std::all_of(number.begin(), number.end(), isDigit);
     bool unitGiven = false;
-    if (wholeDigits && rest.size() >= 2 && isDigit(rest[1]))
+    if (wholeDigits)
         for (const Prefix& prefix : units.prefixes)
-            if (!prefix.word && rest.starts_with(prefix.text)) {
+            if (!prefix.word && rest.starts_with(prefix.text) && rest.size() > prefix.text.size() &&
+                isDigit(rest[prefix.text.size()])) {
                 rest.remove_prefix(prefix.text.size());
                 const std::size_t digits = std::min(rest.size(), rest.find_first_not_of("0123456789"));
                 numberText += "." + std::string(rest.substr(0, digits));
                 rest = trimmed(rest.substr(digits));
                 if (!rest.empty() && !isUnitName(rest, units))
-                    return hint(units.wrongUnit);
+                    return hint(language::say("Vjezbe", units.wrongUnit));
                 exponent = prefix.exponent;
                 unitGiven = true;
                 break;
@@ -239,7 +265,7 @@ form::Outcome<TypedValue> readValue(std::string_view typed, const Unit& unit)
         if (!rest.empty()) {
             const std::optional<int> suffix = suffixExponent(rest, units);
             if (!suffix)
-                return hint(units.wrongUnit);
+                return hint(language::say("Vjezbe", units.wrongUnit));
             exponent = *suffix;
         }
     }
@@ -257,7 +283,7 @@ form::Outcome<std::string> readDigits(std::string_view typed, int base)
 {
     const std::string_view text = trimmed(typed);
     if (text.empty())
-        return hint("Upišite odgovor.");
+        return hint(language::say("Vjezbe", "Upišite odgovor."));
     std::string digits;
     for (char c : text) {
         if (isBlank(c))
@@ -266,13 +292,13 @@ form::Outcome<std::string> readDigits(std::string_view typed, int base)
         if (!digit) {
             switch (base) {
             case 2:
-                return hint("Binarni broj ima samo cifre 0 i 1.");
+                return hint(language::say("Vjezbe", "Binarni broj ima samo cifre 0 i 1."));
             case 8:
-                return hint("Oktalni broj ima samo cifre od 0 do 7.");
+                return hint(language::say("Vjezbe", "Oktalni broj ima samo cifre od 0 do 7."));
             case 16:
-                return hint("Heksadecimalni broj ima samo cifre od 0 do 9 i slova od A do F.");
+                return hint(language::say("Vjezbe", "Heksadecimalni broj ima samo cifre od 0 do 9 i slova od A do F."));
             default:
-                return hint("Dekadni broj ima samo cifre od 0 do 9.");
+                return hint(language::say("Vjezbe", "Dekadni broj ima samo cifre od 0 do 9."));
             }
         }
         if (*digit != 0 || !digits.empty())

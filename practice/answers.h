@@ -1,7 +1,7 @@
 #pragma once
 
 // Reading what the pupil types, exactly as typed, and writing values the way the pupil reads them
-// (with the decimal comma). Numbers are read by the suite's own rules (form::leadingNumber and
+// (with the language's decimal sign). Numbers are read by the suite's own rules (form::leadingNumber and
 // form::readNumber); this only adds the units and the digits of a base. Plain C++, no Qt.
 
 #include "exact.h"
@@ -58,7 +58,8 @@ struct TypedValue {
 // optional unit of the box's quantity: "4700", "4,7k", "4.7 kΩ", "4k7", "4,7 kiloom" and
 // "0,0047M" are all 4700 Ω; "250 mA" is 0.25 A; "15 000" is 15000. A bare number is in the
 // box's unit. A point followed by exactly three digits ("15.000") could be either reading and
-// gets a hint. The refusal's message is a short hint for beside the box.
+// gets a hint; in English, where the point is the decimal sign, a comma does ("1,500"). The refusal's message is a
+// short hint for beside the box.
 form::Outcome<TypedValue> readValue(std::string_view typed, const Unit& unit);
 
 // Typed digits of a base (2, 8, 10 or 16): its digits only, letters a-f in either case, leading

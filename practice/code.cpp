@@ -1,5 +1,7 @@
 #include "code.h"
 
+#include "language.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
@@ -61,7 +63,10 @@ std::size_t lengthIndex(int length)
     return std::size_t(std::find(seriesLengths.begin(), seriesLengths.end(), length) - seriesLengths.begin());
 }
 
-form::Refusal refusal(const char* message) { return {message, "Vježbe"}; }
+form::Refusal refusal(const char* message)
+{
+    return {language::say("Vjezbe", message), language::say("Vjezbe", "Vježbe")};
+}
 
 } // namespace
 
@@ -101,13 +106,15 @@ form::Outcome<SeriesSettings> settingsFromCode(std::string_view typed)
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
         if (codeAlphabet.find(c) == std::string_view::npos)
-            return refusal("Kod serije ima samo slova i cifre bez 0, 1, I, L i O (npr. K7M4QX2A).");
+            return refusal(
+                SAY_LATER("Vjezbe", "Kod serije ima samo slova i cifre bez 0, 1, I, L i O (npr. K7M4QX2A)."));
         code += c;
     }
     if (code.size() != codeLength)
-        return refusal("Kod serije ima 8 znakova (npr. K7M4QX2A).");
+        return refusal(SAY_LATER("Vjezbe", "Kod serije ima 8 znakova (npr. K7M4QX2A)."));
     if (checkCharacter(std::string_view(code).substr(0, payloadLength)) != code.back())
-        return refusal("Kod serije nije ispravan: neki znak je pogrešno prepisan. Provjerite kod znak po znak.");
+        return refusal(SAY_LATER(
+            "Vjezbe", "Kod serije nije ispravan: neki znak je pogrešno prepisan. Provjerite kod znak po znak."));
 
     std::uint64_t scattered = 0;
     for (std::size_t i = 0; i < payloadLength; ++i)
@@ -115,7 +122,8 @@ form::Outcome<SeriesSettings> settingsFromCode(std::string_view typed)
     static const std::uint64_t inverse = inverseOfScatter();
     std::uint64_t index = multiplied((scattered + payloads - shift) % payloads, inverse);
     if (index >= settingsCount)
-        return refusal("Kod serije nije ispravan: neki znak je pogrešno prepisan. Provjerite kod znak po znak.");
+        return refusal(SAY_LATER(
+            "Vjezbe", "Kod serije nije ispravan: neki znak je pogrešno prepisan. Provjerite kod znak po znak."));
 
     SeriesSettings settings;
     settings.length = seriesLengths[index % seriesLengths.size()];

@@ -1,5 +1,7 @@
 #include "exact.h"
 
+#include "language.h"
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -86,14 +88,14 @@ std::string wholeText(Wide value)
     return digits;
 }
 
-// A count of 10^-decimals written out with a decimal comma: 330 with 2 decimals is "3,30".
+// A count of 10^-decimals written out with the language's decimal sign: 330 with 2 decimals is "3,30".
 std::string unitsText(Wide units, int decimals)
 {
     std::string digits = wholeText(absolute(units));
     if (digits.size() <= std::size_t(decimals))
         digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
     if (decimals > 0)
-        digits.insert(digits.size() - std::size_t(decimals), 1, ',');
+        digits.insert(digits.size() - std::size_t(decimals), 1, language::decimalSeparator());
     return (units < 0 ? "-" : "") + digits;
 }
 
@@ -180,9 +182,9 @@ std::string significantText(const Fraction& number, int digits, bool& exact)
     if (decimals >= 0) {
         exact = hasDecimals(number, decimals);
         std::string text = fixedText(number, decimals);
-        if (text.find(',') != std::string::npos) {
+        if (text.find(language::decimalSeparator()) != std::string::npos) {
             text.erase(text.find_last_not_of('0') + 1);
-            if (text.back() == ',')
+            if (text.back() == language::decimalSeparator())
                 text.pop_back();
         }
         return text;

@@ -53,9 +53,10 @@ Fraction rounded(const Fraction& number, int decimals);
 // Whether the number is written whole with at most this many decimals.
 bool hasDecimals(const Fraction& number, int decimals);
 
-// The number rounded to exactly this many decimals, all written, with a decimal comma: "3,30".
+// The number rounded to exactly this many decimals, all written, with the language's decimal sign
+// (language::decimalSeparator): "3,30", in English "3.30".
 std::string fixedText(const Fraction& number, int decimals);
-// The number with a decimal comma, exactly where it has at most 18 decimals ("4,7", "0,47",
+// The number with the language's decimal sign, exactly where it has at most 18 decimals ("4,7", "0,47",
 // "15000"), else to 15 significant digits.
 std::string decimalText(const Fraction& number);
 // Rounded to this many significant digits, trailing zeros left out: "0,213766". `exact` tells

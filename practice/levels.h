@@ -2,13 +2,20 @@
 
 // The three levels and the one table of what each level asks. Plain C++, no Qt.
 
+#include "language.h"
+
 #include <array>
+#include <string>
 
 namespace vjezbe {
 
 enum class Level { Easy, Medium, Hard };
 inline constexpr int levelCount = 3;
-inline constexpr std::array<const char*, levelCount> levelNames{"lako", "srednje", "teško"};
+// As written (Bosnian, marked for translation in context "Vjezbe"); levelText gives a name in the
+// current language.
+inline constexpr std::array<const char*, levelCount> levelNames{
+    SAY_LATER("Vjezbe", "lako"), SAY_LATER("Vjezbe", "srednje"), SAY_LATER("Vjezbe", "teško")};
+inline std::string levelText(Level level) { return language::say("Vjezbe", levelNames[static_cast<int>(level)]); }
 
 // Whole numbers from low to high, both included.
 struct Span {

@@ -1,6 +1,7 @@
 #include "listing.h"
 
 #include "code.h"
+#include "language.h"
 #include "value.h"
 
 #include <algorithm>
@@ -8,11 +9,12 @@
 namespace vjezbe {
 namespace {
 
-constexpr const char* title = "Vježbe";
+constexpr const char* title = SAY_LATER("Vjezbe", "Vježbe");
 constexpr std::string_view listingOption = "--rjesenja";
 constexpr std::string_view worksheetOption = "--radni-list";
 
-form::Refusal refusal(std::string message) { return {std::move(message), title}; }
+form::Refusal refusal(std::string message) { return {std::move(message), language::say("Vjezbe", title)}; }
+std::string said(const char* source) { return language::say("Vjezbe", source); }
 
 // An argument as the message quotes it: short, and never cut inside a UTF-8 character.
 std::string quoted(std::string_view argument)
@@ -60,13 +62,14 @@ std::optional<std::bitset<topicCount>> topicsFrom(std::string_view text)
     }
 }
 
+// The level's Bosnian name as the usage writes it, or its name in the current language.
 std::optional<Level> levelFrom(std::string_view text)
 {
     text = trimmed(text);
     if (text == "tesko")
         return Level::Hard;
     for (int level = 0; level < levelCount; ++level)
-        if (text == levelNames[std::size_t(level)])
+        if (text == levelNames[std::size_t(level)] || text == levelText(Level(level)))
             return Level(level);
     return std::nullopt;
 }
@@ -91,18 +94,19 @@ form::Outcome<std::vector<Option>> optionsOf(const std::vector<std::string>& arg
         const std::string name = optionName(argument.substr(0, equals));
         const bool flag = std::find(flags.begin(), flags.end(), name) != flags.end();
         if (!flag && std::find(names.begin(), names.end(), name) == names.end())
-            return refusal("Nepoznata opcija: " + quoted(argument) + ". " + known);
+            return refusal(
+                language::filled(language::say("Vjezbe", "Nepoznata opcija: %1. %2"), {quoted(argument), known}));
         if (std::any_of(options.begin(), options.end(), [&](const Option& seen) { return seen.name == name; }))
-            return refusal("Opcija " + name + " je navedena dvaput.");
+            return refusal(language::filled(language::say("Vjezbe", "Opcija %1 je navedena dvaput."), {name}));
         std::string_view value;
         if (flag && equals != std::string_view::npos)
-            return refusal("Opcija " + name + " nema vrijednost.");
+            return refusal(language::filled(language::say("Vjezbe", "Opcija %1 nema vrijednost."), {name}));
         if (equals != std::string_view::npos)
             value = argument.substr(equals + 1);
         else if (!flag && i + 1 < arguments.size())
             value = arguments[++i];
         else if (!flag)
-            return refusal("Iza opcije " + name + " treba vrijednost.");
+            return refusal(language::filled(language::say("Vjezbe", "Iza opcije %1 treba vrijednost."), {name}));
         options.push_back({name, value});
     }
     return options;
@@ -124,9 +128,9 @@ bool asksForListing(const std::vector<std::string>& arguments)
 
 form::Outcome<SeriesSettings> readListingOptions(const std::vector<std::string>& arguments)
 {
-    const form::Outcome<std::vector<Option>> options =
-        optionsOf(arguments, {listingOption, "--teme", "--nivo", "--duzina"}, {},
-                  "Opcije su --rjesenja N, --teme 1,3,5, --nivo lako|srednje|teško i --duzina 5|10|20.");
+    const form::Outcome<std::vector<Option>> options = optionsOf(
+        arguments, {listingOption, "--teme", "--nivo", "--duzina"}, {},
+        language::say("Vjezbe", "Opcije su --rjesenja N, --teme 1,3,5, --nivo lako|srednje|teško i --duzina 5|10|20."));
     if (!options)
         return options.refusal();
     SeriesSettings settings = defaultSettings(0);
@@ -141,30 +145,32 @@ form::Outcome<SeriesSettings> readListingOptions(const std::vector<std::string>&
         } else if (name == listingOption) {
             const std::optional<int> number = wholeNumber(value);
             if (!number || *number < 1 || std::uint32_t(*number) > largestSeriesNumber)
-                return refusal("Broj serije je cijeli broj od 1 do 999999.");
+                return refusal(language::say("Vjezbe", "Broj serije je cijeli broj od 1 do 999999."));
             settings.number = std::uint32_t(*number);
         } else if (name == "--teme") {
             const std::optional<std::bitset<topicCount>> topics = topicsFrom(value);
             if (!topics)
-                return refusal("Teme su brojevi od 1 do 7, odvojeni zarezima (npr. --teme 1,3,5).");
+                return refusal(
+                    language::say("Vjezbe", "Teme su brojevi od 1 do 7, odvojeni zarezima (npr. --teme 1,3,5)."));
             settings.topics = *topics;
         } else if (name == "--nivo") {
             const std::optional<Level> level = levelFrom(value);
             if (!level)
-                return refusal("Nivo je lako, srednje ili teško.");
+                return refusal(language::say("Vjezbe", "Nivo je lako, srednje ili teško."));
             settings.level = *level;
         } else {
             const std::optional<int> length = wholeNumber(value);
             if (!length || std::find(seriesLengths.begin(), seriesLengths.end(), *length) == seriesLengths.end())
-                return refusal("Dužina serije je 5, 10 ili 20 zadataka.");
+                return refusal(language::say("Vjezbe", "Dužina serije je 5, 10 ili 20 zadataka."));
             settings.length = *length;
         }
     }
     if (!given(*options, listingOption))
-        return refusal("Navedite broj serije: --rjesenja N.");
+        return refusal(language::say("Vjezbe", "Navedite broj serije: --rjesenja N."));
     // A code decides the whole series: the options it would override would only be ignored.
     if (codeGiven && options->size() > 1)
-        return refusal("Kod serije već nosi teme, nivo i dužinu: uz kod ne navodite --teme, --nivo ni --duzina.");
+        return refusal(language::say(
+            "Vjezbe", "Kod serije već nosi teme, nivo i dužinu: uz kod ne navodite --teme, --nivo ni --duzina."));
     return settings;
 }
 
@@ -172,7 +178,7 @@ form::Outcome<WorksheetCommand> readWorksheetOptions(const std::vector<std::stri
 {
     const form::Outcome<std::vector<Option>> options =
         optionsOf(arguments, {worksheetOption, "--grupe", "--pdf"}, {"--bez-rjesenja"},
-                  "Uz --radni-list KOD idu --grupe N, --bez-rjesenja i --pdf DATOTEKA.");
+                  language::say("Vjezbe", "Uz --radni-list KOD idu --grupe N, --bez-rjesenja i --pdf DATOTEKA."));
     if (!options)
         return options.refusal();
     WorksheetCommand command;
@@ -187,20 +193,20 @@ form::Outcome<WorksheetCommand> readWorksheetOptions(const std::vector<std::stri
         } else if (name == "--grupe") {
             const std::optional<int> count = wholeNumber(value);
             if (!count || *count < 1 || std::size_t(*count) > largestGroupCount)
-                return refusal("Broj grupa je od 1 do 6.");
+                return refusal(language::say("Vjezbe", "Broj grupa je od 1 do 6."));
             groups = std::size_t(*count);
         } else if (name == "--bez-rjesenja") {
             command.withKey = false;
         } else {
             if (trimmed(value).empty())
-                return refusal("Iza opcije --pdf treba ime datoteke.");
+                return refusal(language::say("Vjezbe", "Iza opcije --pdf treba ime datoteke."));
             command.pdf = std::string(value);
         }
     }
     if (!first)
-        return refusal("Navedite kod serije: --radni-list KOD.");
+        return refusal(language::say("Vjezbe", "Navedite kod serije: --radni-list KOD."));
     if (command.pdf.empty())
-        return refusal("Navedite datoteku: --pdf DATOTEKA.");
+        return refusal(language::say("Vjezbe", "Navedite datoteku: --pdf DATOTEKA."));
     for (std::size_t group = 0; group < groups; ++group)
         command.groups.push_back(groupSettings(*first, group));
     return command;
@@ -212,17 +218,18 @@ std::vector<std::string> listing(const Series& series)
     std::string topics;
     for (int topic = 0; topic < topicCount; ++topic)
         if (settings.topics[std::size_t(topic)])
-            topics += std::string(topics.empty() ? "" : ", ") + std::to_string(topic + 1) + ". " +
-                      topicNames[std::size_t(topic)];
+            topics +=
+                std::string(topics.empty() ? "" : ", ") + std::to_string(topic + 1) + ". " + topicText(Topic(topic));
     std::vector<std::string> lines{
-        "Vježbe, serija " + std::to_string(settings.number) + " (kod " + seriesCode(settings) + "): nivo " +
-            levelNames[std::size_t(settings.level)] + ", " + std::to_string(settings.length) + " zadataka",
-        "Teme: " + topics,
+        language::filled(language::say("Vjezbe", "Vježbe, serija %1 (kod %2): nivo %3, %4 zadataka"),
+                         {std::to_string(settings.number), seriesCode(settings), levelText(settings.level),
+                          std::to_string(settings.length)}),
+        language::filled(language::say("Vjezbe", "Teme: %1"), {topics}),
         "",
     };
     for (std::size_t i = 0; i < series.tasks.size(); ++i) {
         lines.push_back(std::to_string(i + 1) + ". " + series.tasks[i].sentence);
-        lines.push_back("   Odgovor: " + series.tasks[i].rightAnswer);
+        lines.push_back(language::filled(language::say("Vjezbe", "   Odgovor: %1"), {series.tasks[i].rightAnswer}));
     }
     return lines;
 }
@@ -242,22 +249,25 @@ std::vector<std::string> usage()
 {
     std::string topics;
     for (int topic = 0; topic < topicCount; ++topic)
-        topics +=
-            std::string(topic == 0 ? "" : ", ") + std::to_string(topic + 1) + " " + topicNames[std::size_t(topic)];
+        topics += std::string(topic == 0 ? "" : ", ") + std::to_string(topic + 1) + " " + topicText(Topic(topic));
+    // The commands and their options are the program's own words in every language; what they do is said.
     return {
-        "Upotreba:",
+        said(SAY_LATER("Vjezbe", "Upotreba:")),
         "  Vjezbe",
-        "      otvara prozor za vježbanje;",
-        "  Vjezbe --rjesenja N [--teme 1,3,5] [--nivo lako|srednje|teško] [--duzina 5|10|20]",
-        "      ispisuje zadatke serije N (od 1 do 999999) s odgovorima, bez prozora;",
-        "  Vjezbe --rjesenja KOD",
-        "      isto za seriju čiji kod nosi i teme, nivo i dužinu;",
-        "  Vjezbe --radni-list KOD [--grupe N] [--bez-rjesenja] --pdf DATOTEKA",
-        "      piše radne listove za N grupa (od 1 do 6, grupa A s ovim kodom) i rješenja u PDF;",
-        "  Vjezbe --help (ili -h)",
-        "      ispisuje ovu uputu.",
-        "Teme: " + topics + ".",
-        "Izostavljena opcija uzima sve teme, nivo lako i 10 zadataka. Opcija se može pisati i --opcija=vrijednost.",
+        said(SAY_LATER("Vjezbe", "      otvara prozor za vježbanje;")),
+        said(
+            SAY_LATER("Vjezbe", "  Vjezbe --rjesenja N [--teme 1,3,5] [--nivo lako|srednje|teško] [--duzina 5|10|20]")),
+        said(SAY_LATER("Vjezbe", "      ispisuje zadatke serije N (od 1 do 999999) s odgovorima, bez prozora;")),
+        said(SAY_LATER("Vjezbe", "  Vjezbe --rjesenja KOD")),
+        said(SAY_LATER("Vjezbe", "      isto za seriju čiji kod nosi i teme, nivo i dužinu;")),
+        said(SAY_LATER("Vjezbe", "  Vjezbe --radni-list KOD [--grupe N] [--bez-rjesenja] --pdf DATOTEKA")),
+        said(SAY_LATER("Vjezbe",
+                       "      piše radne listove za N grupa (od 1 do 6, grupa A s ovim kodom) i rješenja u PDF;")),
+        said(SAY_LATER("Vjezbe", "  Vjezbe --help (ili -h)")),
+        said(SAY_LATER("Vjezbe", "      ispisuje ovu uputu.")),
+        language::filled(language::say("Vjezbe", "Teme: %1."), {topics}),
+        said(SAY_LATER("Vjezbe", "Izostavljena opcija uzima sve teme, nivo lako i 10 zadataka. Opcija se može pisati i "
+                                 "--opcija=vrijednost.")),
     };
 }
 

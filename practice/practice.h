@@ -3,7 +3,7 @@
 // The practice program's computation, for the window that shows it. Everything a window needs,
 // and nothing it must compute itself:
 //
-//   Start window   topicNames (check boxes, in Topic order), levelNames, seriesLengths,
+//   Start window   topicText(topic) (check boxes, in Topic order), levelText(level), seriesLengths,
 //                  defaultSettings(n) for the first ticks. On "start": the number from
 //                  chooseSeriesNumber(box text, drawSeriesNumber()), then
 //                  makeSeries(settings) - a refusal's message is what the start button says.
@@ -22,7 +22,8 @@
 //                  "Ponovi netačne" is missed() (none when every answer was right).
 //   Command line   asksForListing(arguments) and teacherListing(arguments): see listing.h.
 //
-// Plain C++, no Qt.
+// Every text is in the language current when it is made (language::say, context "Vjezbe"): a
+// series made after the language is chosen speaks it. Plain C++, no Qt.
 
 #include "answers.h"
 #include "levels.h"

@@ -1,6 +1,7 @@
 #include "record.h"
 
 #include "code.h"
+#include "language.h"
 
 #include <algorithm>
 
@@ -37,7 +38,10 @@ int SeriesRecord::rightCount() const
     return int(std::count_if(tasks.begin(), tasks.end(), [](const TaskRecord& task) { return task.right; }));
 }
 
-std::string shownName(const SeriesRecord& record) { return record.name.empty() ? noName : record.name; }
+std::string shownName(const SeriesRecord& record)
+{
+    return record.name.empty() ? language::say("Vjezbe", noName) : record.name;
+}
 
 std::string answerText(const Task& task, const std::vector<Answer>& answers)
 {
@@ -67,9 +71,9 @@ SeriesRecord recordOf(const Practice& finished, std::string name, std::string cl
                         .name = std::move(name),
                         .className = std::move(className),
                         .code = seriesCode(settings),
-                        .settings = "Serija " + std::to_string(settings.number) + " · " +
-                                    levelNames[std::size_t(settings.level)] + " · " + std::to_string(settings.length) +
-                                    " zadataka"};
+                        .settings = language::filled(language::say("Vjezbe", "Serija %1 · %2 · %3 zadataka"),
+                                                     {std::to_string(settings.number), levelText(settings.level),
+                                                      std::to_string(settings.length)})};
     for (std::size_t i = 0; i < finished.series().tasks.size(); ++i) {
         const Task& task = finished.series().tasks[i];
         const bool answered = finished.verdict(i).has_value();
@@ -84,7 +88,8 @@ SeriesRecord recordOf(const Practice& finished, std::string name, std::string cl
 
 std::string scoreText(const SeriesRecord& record)
 {
-    return "Tačno " + std::to_string(record.rightCount()) + " od " + std::to_string(record.tasks.size());
+    return language::filled(language::say("Vjezbe", "Tačno %1 od %2"),
+                            {std::to_string(record.rightCount()), std::to_string(record.tasks.size())});
 }
 
 std::vector<std::string> topicLines(const SeriesRecord& record)
@@ -93,8 +98,7 @@ std::vector<std::string> topicLines(const SeriesRecord& record)
     std::vector<std::string> lines;
     for (std::size_t topic = 0; topic < shares.size(); ++topic)
         if (shares[topic].asked > 0)
-            lines.push_back(std::string(topicNames[topic]) + ": " + std::to_string(shares[topic].right) + " od " +
-                            std::to_string(shares[topic].asked));
+            lines.push_back(topicLine(Topic(topic), shares[topic].right, shares[topic].asked));
     return lines;
 }
 
@@ -119,13 +123,16 @@ std::string csvText(const std::vector<SeriesRecord>& records)
             cells.push_back(quoted(field));
         text += joinedWith(cells, ",") + "\r\n";
     };
-    row({csvHeader.begin(), csvHeader.end()});
+    std::vector<std::string> header;
+    for (const char* name : csvHeader)
+        header.push_back(language::say("Vjezbe", name));
+    row(header);
     for (const SeriesRecord& record : records) {
         const std::array<TopicShare, topicCount> shares = topicShares({record});
         for (std::size_t topic = 0; topic < shares.size(); ++topic)
             if (shares[topic].asked > 0)
-                row({record.when, shownName(record), record.className, record.code, record.settings, topicNames[topic],
-                     std::to_string(shares[topic].right), std::to_string(shares[topic].asked),
+                row({record.when, shownName(record), record.className, record.code, record.settings,
+                     topicText(Topic(topic)), std::to_string(shares[topic].right), std::to_string(shares[topic].asked),
                      std::to_string(record.rightCount())});
     }
     return text;

@@ -4,6 +4,7 @@
 // topic, the pupil's answer and whether it was right. The progress over kept series and their
 // CSV text are computed here too. Plain C++, no Qt.
 
+#include "language.h"
 #include "series.h"
 
 #include <array>
@@ -36,8 +37,9 @@ struct SeriesRecord {
 };
 
 // What the report and the list say for a pupil without a name.
-inline constexpr const char* noName = "bez imena";
-// The name as shown: the typed one, or "bez imena".
+// As written (Bosnian, marked for translation in context "Vjezbe").
+inline constexpr const char* noName = SAY_LATER("Vjezbe", "bez imena");
+// The name as shown: the typed one, or "bez imena" in the current language.
 std::string shownName(const SeriesRecord& record);
 
 // The record of a finished pass: every task with the answer that got its verdict.
@@ -63,8 +65,15 @@ std::array<TopicShare, topicCount> topicShares(const std::vector<SeriesRecord>& 
 // fields quoted where they must be, lines ended with CR LF, UTF-8 with a byte-order mark so that a
 // spreadsheet reads č and ž as they are.
 std::string csvText(const std::vector<SeriesRecord>& records);
-inline constexpr std::array<const char*, 9> csvHeader{"Datum",      "Ime i prezime", "Razred",
-                                                      "Kod serije", "Postavke",      "Tema",
-                                                      "Tačnih",     "Zadataka",      "Ukupno tačnih u seriji"};
+// As written; csvText writes them in the current language.
+inline constexpr std::array<const char*, 9> csvHeader{SAY_LATER("Vjezbe", "Datum"),
+                                                      SAY_LATER("Vjezbe", "Ime i prezime"),
+                                                      SAY_LATER("Vjezbe", "Razred"),
+                                                      SAY_LATER("Vjezbe", "Kod serije"),
+                                                      SAY_LATER("Vjezbe", "Postavke"),
+                                                      SAY_LATER("Vjezbe", "Tema"),
+                                                      SAY_LATER("Vjezbe", "Tačnih"),
+                                                      SAY_LATER("Vjezbe", "Zadataka"),
+                                                      SAY_LATER("Vjezbe", "Ukupno tačnih u seriji")};
 
 } // namespace vjezbe

@@ -3,6 +3,7 @@
 #include "code.h"
 
 #include "colour_code.h"
+#include "language.h"
 #include "value.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@
 namespace vjezbe {
 namespace {
 
-constexpr const char* title = "Vježbe";
-constexpr const char* numberRule = "Broj serije je cijeli broj od 1 do 999999.";
+constexpr const char* title = SAY_LATER("Vjezbe", "Vježbe");
+constexpr const char* numberRule = SAY_LATER("Vjezbe", "Broj serije je cijeli broj od 1 do 999999.");
 
 // The two-digit values of the E series, 6, 12 or 24 a decade.
 const std::vector<int>& eSeries(int perDecade)
@@ -167,7 +168,10 @@ Given drawGiven(Topic topic, const LevelRanges& ranges, SeriesRandom& random)
     return ConversionGiven{};
 }
 
-form::Refusal refusal(const char* message) { return {message, title}; }
+form::Refusal refusal(const char* message)
+{
+    return {language::say("Vjezbe", message), language::say("Vjezbe", title)};
+}
 
 } // namespace
 
@@ -198,14 +202,14 @@ SeriesSettings defaultSettings(std::uint32_t number)
 form::Outcome<Series> makeSeries(const SeriesSettings& settings)
 {
     if (settings.topics.none())
-        return refusal("Označite barem jednu temu.");
+        return refusal(SAY_LATER("Vjezbe", "Označite barem jednu temu."));
     if (std::find(seriesLengths.begin(), seriesLengths.end(), settings.length) == seriesLengths.end())
-        return refusal("Serija ima 5, 10 ili 20 zadataka.");
+        return refusal(SAY_LATER("Vjezbe", "Serija ima 5, 10 ili 20 zadataka."));
     if (settings.number < 1 || settings.number > largestSeriesNumber)
         return refusal(numberRule);
     const int level = static_cast<int>(settings.level);
     if (level < 0 || level >= levelCount)
-        return refusal("Nivo je lako, srednje ili teško.");
+        return refusal(SAY_LATER("Vjezbe", "Nivo je lako, srednje ili teško."));
 
     SeriesRandom random(seedOf(settings));
     const LevelRanges& ranges = levelRanges[std::size_t(level)];
@@ -267,13 +271,15 @@ const Task& Practice::task() const { return series_.tasks[std::min(current_, ser
 
 std::string Practice::seriesText() const
 {
-    return "Serija " + std::to_string(series_.settings.number) + ", kod " + seriesCode(series_.settings);
+    return language::filled(language::say("Vjezbe", "Serija %1, kod %2"),
+                            {std::to_string(series_.settings.number), seriesCode(series_.settings)});
 }
 
 std::string Practice::progressText() const
 {
     const std::size_t shown = std::min(current_, series_.tasks.size() - 1) + 1;
-    return "Zadatak " + std::to_string(shown) + " od " + std::to_string(series_.tasks.size());
+    return language::filled(language::say("Vjezbe", "Zadatak %1 od %2"),
+                            {std::to_string(shown), std::to_string(series_.tasks.size())});
 }
 
 std::string Practice::scoreText() const
@@ -285,7 +291,8 @@ std::string Practice::scoreText() const
             ++answered;
             right += verdict->right;
         }
-    return "Tačno: " + std::to_string(right) + " od " + std::to_string(answered);
+    return language::filled(language::say("Vjezbe", "Tačno: %1 od %2"),
+                            {std::to_string(right), std::to_string(answered)});
 }
 
 Checked Practice::answer(const std::vector<Answer>& answers)
@@ -326,14 +333,14 @@ Summary Practice::summary() const
         ++asked[std::size_t(task.topic)];
         rightByTopic[std::size_t(task.topic)] += isRight;
         if (!isRight)
-            summary.missed.push_back(std::to_string(i + 1) + ". " + task.sentence +
-                                     " Tačan odgovor: " + task.rightAnswer);
+            summary.missed.push_back(language::filled(language::say("Vjezbe", "%1. %2 Tačan odgovor: %3"),
+                                                      {std::to_string(i + 1), task.sentence, task.rightAnswer}));
     }
-    summary.total = "Tačnih odgovora: " + std::to_string(right) + " od " + std::to_string(series_.tasks.size());
+    summary.total = language::filled(language::say("Vjezbe", "Tačnih odgovora: %1 od %2"),
+                                     {std::to_string(right), std::to_string(series_.tasks.size())});
     for (std::size_t topic = 0; topic < std::size_t(topicCount); ++topic)
         if (asked[topic] > 0)
-            summary.topics.push_back(std::string(topicNames[topic]) + ": " + std::to_string(rightByTopic[topic]) +
-                                     " od " + std::to_string(asked[topic]));
+            summary.topics.push_back(topicLine(Topic(topic), rightByTopic[topic], asked[topic]));
     return summary;
 }
 

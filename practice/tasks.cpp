@@ -2,6 +2,7 @@
 
 #include "colour_code.h"
 #include "conversion.h"
+#include "language.h"
 #include "value.h"
 
 #include <algorithm>
@@ -12,6 +13,13 @@ namespace vjezbe {
 namespace {
 
 std::string number(double value) { return form::numberToText(value); }
+
+// A text of a table, or a pattern marked with SAY_LATER, in the current language; the pattern filled.
+std::string said(const char* source) { return language::say("Vjezbe", source); }
+std::string sentence(const char* pattern, std::initializer_list<std::string_view> arguments)
+{
+    return language::filled(said(pattern), arguments);
+}
 
 // A whole number in raised or lowered digits: 2¹⁵, R₁.
 std::string inDigits(int value, const std::array<const char*, 10>& digits)
@@ -38,35 +46,44 @@ std::string listed(const std::vector<std::string>& items)
 {
     if (items.size() < 2)
         return joined(items, "");
-    return joined({items.begin(), items.end() - 1}, ", ") + " i " + items.back();
+    return language::filled(language::say("Vjezbe", "%1 i %2"),
+                            {joined({items.begin(), items.end() - 1}, ", "), items.back()});
 }
 
-const char* baseAdjective(int base)
+std::string digitsLabel(int base)
 {
     switch (base) {
     case 2:
-        return "binarni";
+        return language::say("Vjezbe", "Binarni broj:");
     case 8:
-        return "oktalni";
+        return language::say("Vjezbe", "Oktalni broj:");
     case 16:
-        return "heksadecimalni";
+        return language::say("Vjezbe", "Heksadecimalni broj:");
     default:
-        return "dekadni";
+        return language::say("Vjezbe", "Dekadni broj:");
     }
 }
 
-const char* digitsLabel(int base)
+// The task's sentence: a whole sentence for each base and way, so that a translation may
+// inflect the number system's name as its grammar asks.
+std::string conversionSentence(int base, bool toDecimal, const std::string& number)
 {
+    const char* pattern = nullptr;
     switch (base) {
     case 2:
-        return "Binarni broj:";
+        pattern = toDecimal ? SAY_LATER("Vjezbe", "Pretvorite binarni broj %1 u dekadni.")
+                            : SAY_LATER("Vjezbe", "Pretvorite dekadni broj %1 u binarni.");
+        break;
     case 8:
-        return "Oktalni broj:";
-    case 16:
-        return "Heksadecimalni broj:";
+        pattern = toDecimal ? SAY_LATER("Vjezbe", "Pretvorite oktalni broj %1 u dekadni.")
+                            : SAY_LATER("Vjezbe", "Pretvorite dekadni broj %1 u oktalni.");
+        break;
     default:
-        return "Dekadni broj:";
+        pattern = toDecimal ? SAY_LATER("Vjezbe", "Pretvorite heksadecimalni broj %1 u dekadni.")
+                            : SAY_LATER("Vjezbe", "Pretvorite dekadni broj %1 u heksadecimalni.");
+        break;
     }
+    return sentence(pattern, {number});
 }
 
 Topic conversionTopic(int base) { return base == 2 ? Topic::Binary : base == 8 ? Topic::Octal : Topic::Hexadecimal; }
@@ -74,7 +91,8 @@ Topic conversionTopic(int base) { return base == 2 ? Topic::Binary : base == 8 ?
 // How the asked decimals are said: the sentence, and the hint for an answer written too coarsely.
 std::string decimalsAsked(int decimals)
 {
-    return decimals == 2 ? "na dvije decimale" : "na " + std::to_string(decimals) + " decimala";
+    return decimals == 2 ? language::say("Vjezbe", "na dvije decimale")
+                         : language::filled(language::say("Vjezbe", "na %1 decimala"), {std::to_string(decimals)});
 }
 
 // "=" where the value is written exactly, "≈" where it is rounded.
@@ -112,10 +130,10 @@ std::vector<WorkedLine> expansionLines(const std::string& digits, int base, cons
         // A letter's value as an equation: "B(11)" would read as B in base eleven.
         if (term.digit >= 10 && term.digit < 16 && !named[std::size_t(term.digit)]) {
             named[std::size_t(term.digit)] = true;
-            letters.push_back({std::string("Slovo ") + quillet::digitSymbol(term.digit) + " je cifra " +
-                                   std::to_string(term.digit) + ": " + quillet::digitSymbol(term.digit) + " = " +
-                                   std::to_string(term.digit) + ".",
-                               LineKind::Note});
+            letters.push_back(
+                {language::filled(language::say("Vjezbe", "Slovo %1 je cifra %2: %1 = %2."),
+                                  {std::string(1, quillet::digitSymbol(term.digit)), std::to_string(term.digit)}),
+                 LineKind::Note});
         }
     }
     std::vector<WorkedLine> lines{{left + joined(powers, " + "), LineKind::Formula}};
@@ -140,12 +158,13 @@ std::vector<WorkedLine> divisionLines(int value, int base, const std::vector<qui
     for (const quillet::Division& division : chain)
         if (division.remainder >= 10 && division.remainder < 16 && !named[division.remainder]) {
             named[division.remainder] = true;
-            lines.push_back({"U ovom sistemu broj " + std::to_string(division.remainder) + " mijenja se slovom " +
-                                 quillet::digitSymbol(division.remainder) + ".",
+            lines.push_back({language::filled(language::say("Vjezbe", "U ovom sistemu broj %1 mijenja se slovom %2."),
+                                              {std::to_string(division.remainder),
+                                               std::string(1, quillet::digitSymbol(division.remainder))}),
                              LineKind::Note});
         }
-    lines.push_back({"Ostatke prepišemo odozdo prema gore.", LineKind::Note});
-    lines.push_back({"Broj je:", LineKind::Note});
+    lines.push_back({language::say("Vjezbe", "Ostatke prepišemo odozdo prema gore."), LineKind::Note});
+    lines.push_back({language::say("Vjezbe", "Broj je:"), LineKind::Note});
     lines.push_back({digits, LineKind::Result});
     return lines;
 }
@@ -158,7 +177,7 @@ Task conversionTask(const ConversionGiven& given)
     const std::string decimal = std::to_string(given.value);
     if (given.toDecimal) {
         const quillet::Expansion expansion = quillet::expandDigits(digits, given.base);
-        task.sentence = std::string("Pretvorite ") + baseAdjective(given.base) + " broj " + digits + " u dekadni.";
+        task.sentence = conversionSentence(given.base, true, digits);
         task.rightAnswer = expansion.value.value_or("0");
         task.fields.push_back({.kind = FieldKind::Digits,
                                .label = digitsLabel(10),
@@ -167,7 +186,7 @@ Task conversionTask(const ConversionGiven& given)
                                .rightText = task.rightAnswer});
         task.working = expansionLines(digits, given.base, expansion);
     } else {
-        task.sentence = "Pretvorite dekadni broj " + decimal + " u " + baseAdjective(given.base) + ".";
+        task.sentence = conversionSentence(given.base, false, decimal);
         task.rightAnswer = digits;
         task.fields.push_back({.kind = FieldKind::Digits,
                                .label = digitsLabel(given.base),
@@ -182,14 +201,16 @@ Task conversionTask(const ConversionGiven& given)
 // ---------------------------------------------------------------------------------------------
 // The colour code.
 
-// Colour names as a sentence writes them, in lower case: "zlatna".
-std::string lowerCase(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return text;
-}
+// The colour code's colours as the practice names them, in lower case, in the order of
+// vovezuzod::bandColours and vovezuzod::toleranceBands.
+constexpr std::array<const char*, vovezuzod::multiplierRows> colourNames{
+    SAY_LATER("Vjezbe", "crna"),        SAY_LATER("Vjezbe", "smeđa"),      SAY_LATER("Vjezbe", "crvena"),
+    SAY_LATER("Vjezbe", "narandžasta"), SAY_LATER("Vjezbe", "žuta"),       SAY_LATER("Vjezbe", "zelena"),
+    SAY_LATER("Vjezbe", "plava"),       SAY_LATER("Vjezbe", "ljubičasta"), SAY_LATER("Vjezbe", "siva"),
+    SAY_LATER("Vjezbe", "bijela"),      SAY_LATER("Vjezbe", "zlatna"),     SAY_LATER("Vjezbe", "srebrna"),
+};
+constexpr std::array<const char*, vovezuzod::toleranceEntries> toleranceNames{
+    SAY_LATER("Vjezbe", "zlatna"), SAY_LATER("Vjezbe", "srebrna"), SAY_LATER("Vjezbe", "bez boje")};
 
 std::vector<std::string> bandNames(const BandPicks& bands)
 {
@@ -222,13 +243,16 @@ std::vector<WorkedLine> bandLines(const BandPicks& bands)
                         " Ω = " + quantityText(ohms, ohm);
     if (&resistanceUnit(ohms) != &ohm)
         value += " = " + resistanceText(ohms);
+    // The colours stand after a colon, each as its own name, so no language need inflect them.
     return {
-        {"1. i 2. traka: " + names[0] + " = " + std::to_string(bands.first) + ", " + names[1] + " = " +
-             std::to_string(bands.second),
+        {sentence(SAY_LATER("Vjezbe", "1. i 2. traka: %1 = %2, %3 = %4"),
+                  {names[0], std::to_string(bands.first), names[1], std::to_string(bands.second)}),
          LineKind::Formula},
-        {"3. traka: " + names[2] + " = × " + multiplier, LineKind::Formula},
-        {"4. traka: " + names[3] + " = " + toleranceText(bands.tolerance), LineKind::Formula},
-        {value + ", tolerancija " + toleranceText(bands.tolerance), LineKind::Result},
+        {sentence(SAY_LATER("Vjezbe", "3. traka: %1 = × %2"), {names[2], multiplier}), LineKind::Formula},
+        {sentence(SAY_LATER("Vjezbe", "4. traka: %1 = %2"), {names[3], toleranceText(bands.tolerance)}),
+         LineKind::Formula},
+        {sentence(SAY_LATER("Vjezbe", "%1, tolerancija %2"), {value, toleranceText(bands.tolerance)}),
+         LineKind::Result},
     };
 }
 
@@ -255,12 +279,13 @@ Task colourTask(const ColourGiven& given)
     Task task{.given = given};
     if (given.toValue) {
         task.topic = Topic::ColoursToValue;
-        task.sentence = "Odredite vrijednost i toleranciju otpornika s trakama " + listed(bandNames(bands)) + ".";
+        task.sentence = sentence(SAY_LATER("Vjezbe", "Odredite vrijednost i toleranciju otpornika s trakama %1."),
+                                 {listed(bandNames(bands))});
         task.drawn = bands;
         task.fields.push_back(valueField("R =", ohms, ohm, exactly));
         task.fields.back().rightText = resistanceText(ohms); // in the unit that reads best
         task.fields.push_back({.kind = FieldKind::Tolerance,
-                               .label = "Tolerancija:",
+                               .label = said(SAY_LATER("Vjezbe", "Tolerancija:")),
                                .lists = {toleranceList("", false)},
                                .picks = bands,
                                .rightText = toleranceText(bands.tolerance)});
@@ -269,8 +294,8 @@ Task colourTask(const ColourGiven& given)
         return task;
     }
     task.topic = Topic::ValueToColours;
-    task.sentence = "Odaberite boje traka otpornika od " + resistanceText(ohms) + " s tolerancijom od " +
-                    toleranceText(bands.tolerance) + ".";
+    task.sentence = sentence(SAY_LATER("Vjezbe", "Odaberite boje traka otpornika od %1 s tolerancijom od %2."),
+                             {resistanceText(ohms), toleranceText(bands.tolerance)});
     // The bands as the colour code's own conversion gives them, from the value as its entry box
     // takes it: the number with a point, and the unit as an index of its unit list.
     const Unit& unit = resistanceUnit(ohms);
@@ -280,14 +305,15 @@ Task colourTask(const ColourGiven& given)
     BandPicks right = bands;
     if (codedBands && codedBands->multiplierRow)
         right = {codedBands->firstDigit, codedBands->secondDigit, *codedBands->multiplierRow, bands.tolerance};
-    task.fields.push_back(
-        {.kind = FieldKind::Bands,
-         .label = "Trake:",
-         .lists = {colourList("1. traka", vovezuzod::digitRows), colourList("2. traka", vovezuzod::digitRows),
-                   colourList("3. traka", vovezuzod::multiplierRows), toleranceList("4. traka", true)},
-         .value = ohms,
-         .picks = right,
-         .rightText = joined(bandNames(right), ", ")});
+    task.fields.push_back({.kind = FieldKind::Bands,
+                           .label = said(SAY_LATER("Vjezbe", "Trake:")),
+                           .lists = {colourList(said(SAY_LATER("Vjezbe", "1. traka")), vovezuzod::digitRows),
+                                     colourList(said(SAY_LATER("Vjezbe", "2. traka")), vovezuzod::digitRows),
+                                     colourList(said(SAY_LATER("Vjezbe", "3. traka")), vovezuzod::multiplierRows),
+                                     toleranceList(said(SAY_LATER("Vjezbe", "4. traka")), true)},
+                           .value = ohms,
+                           .picks = right,
+                           .rightText = joined(bandNames(right), ", ")});
     task.rightAnswer = task.fields[0].rightText;
     task.working = bandLines(right);
     return task;
@@ -325,16 +351,14 @@ std::optional<WorkedLine> commonDenominator(const std::vector<Fraction>& ohms)
     return WorkedLine{line};
 }
 
-// What the sentence asks beyond the numbers: the unit where it is not the base unit or where
-// the answer is rounded, and the decimals.
-std::string askedPrecision(const Unit& unit, bool baseUnit, int decimals)
+// What the sentence asks beyond the numbers: nothing, the unit (where it is not the base unit or
+// the answer is rounded), or the unit and the decimals. Each is a sentence of its own.
+enum class Asked { Nothing, Unit, UnitAndDecimals };
+Asked askedPrecision(bool baseUnit, int decimals)
 {
-    std::string asked;
-    if (!baseUnit || decimals != exactly)
-        asked += std::string(" u ") + unit.symbol;
     if (decimals != exactly)
-        asked += " " + decimalsAsked(decimals);
-    return asked;
+        return Asked::UnitAndDecimals;
+    return baseUnit ? Asked::Nothing : Asked::Unit;
 }
 
 Task parallelTask(const ParallelGiven& given)
@@ -359,9 +383,21 @@ Task parallelTask(const ParallelGiven& given)
         reciprocalsInUnit.push_back("1/(" + quantityText(given.ohms[i], unit) + ")");
         mixed = mixed || &resistanceUnit(given.ohms[i]) != &unit;
     }
-    const std::string asked = askedPrecision(unit, &unit == &ohm, decimals);
-    task.sentence = "Izračunajte ukupni otpor paralelne veze otpornika od " + listed(written) +
-                    (asked.empty() ? "" : "," + asked) + ".";
+    switch (askedPrecision(&unit == &ohm, decimals)) {
+    case Asked::Nothing:
+        task.sentence = sentence(SAY_LATER("Vjezbe", "Izračunajte ukupni otpor paralelne veze otpornika od %1."),
+                                 {listed(written)});
+        break;
+    case Asked::Unit:
+        task.sentence = sentence(SAY_LATER("Vjezbe", "Izračunajte ukupni otpor paralelne veze otpornika od %1, u %2."),
+                                 {listed(written), unit.symbol});
+        break;
+    case Asked::UnitAndDecimals:
+        task.sentence =
+            sentence(SAY_LATER("Vjezbe", "Izračunajte ukupni otpor paralelne veze otpornika od %1, u %2 %3."),
+                     {listed(written), unit.symbol, decimalsAsked(decimals)});
+        break;
+    }
     task.fields.push_back(valueField("R =", total, unit, decimals));
     task.rightAnswer = task.fields.back().rightText;
 
@@ -395,8 +431,23 @@ Task kirchhoffTask(const KirchhoffGiven& given)
     const std::string u = quantityText(given.volts, volt);
     const std::string r1 = resistanceText(given.ohms1);
     const std::string r2 = resistanceText(given.ohms2);
-    task.sentence = "Izvor napona U = " + u + " napaja paralelno vezane otpornike R₁ = " + r1 + " i R₂ = " + r2 +
-                    "; izračunajte struje I₁, I₂ i I" + askedPrecision(unit, &unit == &ampere, decimals) + ".";
+    switch (askedPrecision(&unit == &ampere, decimals)) {
+    case Asked::Nothing:
+        task.sentence = sentence(SAY_LATER("Vjezbe", "Izvor napona U = %1 napaja paralelno vezane otpornike R₁ = %2 i "
+                                                     "R₂ = %3; izračunajte struje I₁, I₂ i I."),
+                                 {u, r1, r2});
+        break;
+    case Asked::Unit:
+        task.sentence = sentence(SAY_LATER("Vjezbe", "Izvor napona U = %1 napaja paralelno vezane otpornike R₁ = %2 i "
+                                                     "R₂ = %3; izračunajte struje I₁, I₂ i I u %4."),
+                                 {u, r1, r2, unit.symbol});
+        break;
+    case Asked::UnitAndDecimals:
+        task.sentence = sentence(SAY_LATER("Vjezbe", "Izvor napona U = %1 napaja paralelno vezane otpornike R₁ = %2 i "
+                                                     "R₂ = %3; izračunajte struje I₁, I₂ i I u %4 %5."),
+                                 {u, r1, r2, unit.symbol, decimalsAsked(decimals)});
+        break;
+    }
     task.fields = {valueField("I₁ =", current1, unit, decimals), valueField("I₂ =", current2, unit, decimals),
                    valueField("I =", current, unit, decimals)};
     const std::string& i1 = task.fields[0].rightText;
@@ -436,17 +487,25 @@ std::variant<bool, std::string> judgedValue(const TypedValue& typed, const Answe
     if (field.decimals == exactly)
         return false;
     if (typed.lastDigit > field.unit.exponent - field.decimals)
-        return typed.unitExponent == field.unit.exponent
-                   ? std::variant<bool, std::string>(false)
-                   : std::string("Napišite odgovor u ") + field.unit.symbol + " " + decimalsAsked(field.decimals) + ".";
+        return typed.unitExponent == field.unit.exponent ? std::variant<bool, std::string>(false)
+                                                         : sentence(SAY_LATER("Vjezbe", "Napišite odgovor u %1 %2."),
+                                                                    {field.unit.symbol, decimalsAsked(field.decimals)});
     return rounded(inUnit(typed.value, field.unit), field.decimals) ==
            rounded(inUnit(field.value, field.unit), field.decimals);
 }
 
 } // namespace
 
-std::string colourName(int row) { return lowerCase(vovezuzod::bandColours[std::size_t(row)].text); }
-std::string toleranceName(int index) { return lowerCase(vovezuzod::toleranceBands[std::size_t(index)].text); }
+std::string topicText(Topic topic) { return said(topicName(topic)); }
+
+std::string topicLine(Topic topic, int right, int asked)
+{
+    return sentence(SAY_LATER("Vjezbe", "%1: %2 od %3"),
+                    {topicText(topic), std::to_string(right), std::to_string(asked)});
+}
+
+std::string colourName(int row) { return said(colourNames[std::size_t(row)]); }
+std::string toleranceName(int index) { return said(toleranceNames[std::size_t(index)]); }
 
 Task makeTask(const Given& given)
 {
@@ -508,7 +567,7 @@ Checked check(const Task& task, const std::vector<Answer>& answers)
         case FieldKind::Tolerance: {
             const int pick = answer.picks.empty() ? -1 : answer.picks.front();
             if (pick < 0 || pick >= vovezuzod::toleranceEntries) {
-                hints.push_back({i, "Odaberite toleranciju."});
+                hints.push_back({i, language::say("Vjezbe", "Odaberite toleranciju.")});
                 break;
             }
             right = pick == field.picks.tolerance;
@@ -523,7 +582,7 @@ Checked check(const Task& task, const std::vector<Answer>& answers)
                 while (list < 3 && list < answer.picks.size() && answer.picks[list] >= 0 &&
                        answer.picks[list] < rows[list])
                     ++list;
-                hints.push_back({i, "Odaberite boje sve četiri trake.", list});
+                hints.push_back({i, language::say("Vjezbe", "Odaberite boje sve četiri trake."), list});
                 break;
             }
             // The first band is the first significant digit, never black: each value has one coding.
@@ -549,12 +608,14 @@ Checked check(const Task& task, const std::vector<Answer>& answers)
 
     verdict.right = std::all_of(verdict.fieldsRight.begin(), verdict.fieldsRight.end(), [](bool b) { return b; });
     if (verdict.right) {
-        verdict.message = "Tačno!";
+        verdict.message = language::say("Vjezbe", "Tačno!");
     } else {
-        verdict.message = "Netačno. Tačan odgovor: " + task.rightAnswer;
+        verdict.message = language::filled(language::say("Vjezbe", "Netačno. Tačan odgovor: %1"), {task.rightAnswer});
         if (blackFirstBand)
             verdict.working.push_back(
-                {"Prva traka nikad nije crna: ona je prva značajna cifra, a broj ne počinje nulom.", LineKind::Note});
+                {language::say("Vjezbe",
+                               "Prva traka nikad nije crna: ona je prva značajna cifra, a broj ne počinje nulom."),
+                 LineKind::Note});
         verdict.working.insert(verdict.working.end(), task.working.begin(), task.working.end());
     }
     return verdict;

@@ -5,6 +5,7 @@
 // answer. Plain C++, no Qt.
 
 #include "answers.h"
+#include "language.h"
 
 #include <array>
 #include <optional>
@@ -17,11 +18,18 @@ namespace vjezbe {
 enum class Topic { ColoursToValue, ValueToColours, Parallel, Kirchhoff, Binary, Octal, Hexadecimal };
 inline constexpr int topicCount = 7;
 // In the order of the start window's check boxes; the teacher's listing numbers them from 1.
+// The names as written (Bosnian, marked for translation in context "Vjezbe"); topicText gives
+// a name in the current language.
 inline constexpr std::array<const char*, topicCount> topicNames{
-    "Boje u vrijednost", "Vrijednost u boje", "Paralelna veza",         "Kirchhoffova pravila",
-    "Binarni brojevi",   "Oktalni brojevi",   "Heksadecimalni brojevi",
+    SAY_LATER("Vjezbe", "Boje u vrijednost"),      SAY_LATER("Vjezbe", "Vrijednost u boje"),
+    SAY_LATER("Vjezbe", "Paralelna veza"),         SAY_LATER("Vjezbe", "Kirchhoffova pravila"),
+    SAY_LATER("Vjezbe", "Binarni brojevi"),        SAY_LATER("Vjezbe", "Oktalni brojevi"),
+    SAY_LATER("Vjezbe", "Heksadecimalni brojevi"),
 };
 inline const char* topicName(Topic topic) { return topicNames[static_cast<int>(topic)]; }
+std::string topicText(Topic topic);
+// "Paralelna veza: 2 od 3": a topic's right answers of those asked.
+std::string topicLine(Topic topic, int right, int asked);
 
 // ---------------------------------------------------------------------------------------------
 // What a task gives, before it is written out.

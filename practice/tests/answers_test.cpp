@@ -1,9 +1,12 @@
 #include "answers.h"
+#include "language.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace vjezbe;
 
@@ -88,6 +91,70 @@ TEST(ReadValue, TableOfAnswerForms)
         else
             EXPECT_EQ(read.refusal().message, c.hint);
     }
+}
+
+// The language decides which sign is the decimal one and which groups thousands; blanks group
+// thousands in every language, and a unit may be written in either script.
+TEST(ReadValue, AnswerFormsOfEachLanguage)
+{
+    using language::Language;
+    constexpr const char* pointHint = "Napišite broj bez tačke (%1) ili s decimalnim zarezom (%2).";
+    const struct {
+        Language language;
+        const char* typed;
+        Unit unit;
+        std::optional<Fraction> value;                  // none where a hint is given
+        std::vector<std::string_view> hintNumbers = {}; // the two readings the hint offers
+    } cases[] = {
+        {Language::en, "1.5", ohm, Fraction(3, 2)},
+        {Language::en, "1,500", ohm, std::nullopt, {"1500", "1.500"}},
+        {Language::en, "1,500,000 Ω", ohm, std::nullopt, {"1500000", "1500.000"}},
+        {Language::en, "1 500", ohm, 1500},
+        {Language::en, "0.625", ampere, Fraction(5, 8)},
+        {Language::en, "15.000", ohm, 15},
+        {Language::en, "4.7 kΩ", ohm, 4700},
+        {Language::en, "250 milliamps", ampere, Fraction(1, 4)},
+        {Language::en, "12 volts", volt, 12},
+        {Language::bs, "1,5", ohm, Fraction(3, 2)},
+        {Language::bs, "1.500", ohm, std::nullopt, {"1500", "1,500"}},
+        {Language::hr, "1,5", ohm, Fraction(3, 2)},
+        {Language::hr, "1.500", ohm, std::nullopt, {"1500", "1,500"}},
+        {Language::hr, "1 500", ohm, 1500},
+        {Language::hr, "0.625", ampere, Fraction(5, 8)},
+        {Language::sr, "1,5", ohm, Fraction(3, 2)},
+        {Language::sr, "1.500", ohm, std::nullopt, {"1500", "1,500"}},
+        {Language::sr, "1 500", ohm, 1500},
+        {Language::sr, "0.625", ampere, Fraction(5, 8)},
+        {Language::sr, "4,7 \u043A\u03A9", ohm, 4700},              // кΩ
+        {Language::sr, "4\u043A7", ohm, 4700},                      // 4к7
+        {Language::sr, "250 \u043C\u0410", ampere, Fraction(1, 4)}, // мА
+        {Language::sr, "12 \u0412", volt, 12},                      // В
+        {Language::sr, "4,7 килоома", ohm, 4700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(language::code(c.language)) + " " + c.typed);
+        language::setCurrent(c.language);
+        const form::Outcome<TypedValue> read = readValue(c.typed, c.unit);
+        language::setCurrent(Language::bs);
+        ASSERT_EQ(read.refused(), !c.value) << (read.refused() ? read.refusal().message : "");
+        if (c.value)
+            EXPECT_EQ(read->value, *c.value) << read->value.approximate();
+        else if (!c.hintNumbers.empty())
+            EXPECT_EQ(read.refusal().message, language::filled(pointHint, {c.hintNumbers[0], c.hintNumbers[1]}));
+    }
+}
+
+TEST(NumberTexts, DecimalsWithTheLanguagesSign)
+{
+    for (const language::Language written : language::all) {
+        language::setCurrent(written);
+        const std::string sign(1, written == language::Language::en ? '.' : ',');
+        EXPECT_EQ(fixedText(Fraction(23625, 1000), 2), "23" + sign + "63");
+        EXPECT_EQ(resistanceText(2200000), "2" + sign + "2\u00A0MΩ");
+        bool exact = false;
+        EXPECT_EQ(significantText(Fraction(1, 4), 6, exact), "0" + sign + "25");
+    }
+    language::setCurrent(language::Language::bs);
 }
 
 TEST(ReadDigits, TableOfAnswerForms)
