@@ -448,6 +448,27 @@ std::variant<bool, std::string> judgedValue(const TypedValue& typed, const Answe
 std::string colourName(int row) { return lowerCase(vovezuzod::bandColours[std::size_t(row)].text); }
 std::string toleranceName(int index) { return lowerCase(vovezuzod::toleranceBands[std::size_t(index)].text); }
 
+bool bandChosen(int band, int row)
+{
+    return row >= 0 && row < (band < 2    ? vovezuzod::digitRows
+                              : band == 2 ? vovezuzod::multiplierRows
+                                          : vovezuzod::toleranceEntries);
+}
+
+std::string resistorWords(const std::array<int, 4>& bands)
+{
+    std::string words = "Otpornik s trakama: ";
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (i > 0)
+            words += ", ";
+        if (!bandChosen(int(i), bands[i]))
+            words += std::to_string(i + 1) + ". traka nije odabrana";
+        else
+            words += i < 3 ? colourName(bands[i]) : toleranceName(bands[i]);
+    }
+    return words;
+}
+
 Task makeTask(const Given& given)
 {
     return std::visit(
