@@ -53,6 +53,9 @@ class Page:
         for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                          f"--window-size={width},{height}", "--lang=bs"):
             options.add_argument(argument)
+        if width < 500:  # narrower than a headless window goes: a phone's screen, emulated
+            options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+                "width": width, "height": height, "pixelRatio": 2.0, "touch": True}})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.get(url)
@@ -118,6 +121,15 @@ class Series(unittest.TestCase):
         for url in page.requests_at_load:
             self.assertTrue(url.startswith("data:") or url.rsplit("/", 1)[-1] in SITE_FILES, url)
 
+    def assert_fits(self, page):
+        """Nothing wider than the screen, and every control large enough for a finger."""
+        self.assertLessEqual(page.driver.execute_script("return document.documentElement.scrollWidth"),
+                             page.driver.execute_script("return window.innerWidth"), "nothing wider than the screen")
+        small = page.driver.execute_script("""
+            return [...document.querySelectorAll('button, select, input[type=text]')]
+              .filter(c => c.offsetParent && c.getBoundingClientRect().height < 44).map(c => c.id)""")
+        self.assertEqual(small, [], "controls lower than 44 px")
+
     def play(self, page, tasks, policy, by_keyboard):
         """Answers every task of a pass as `policy` says (right, wrong, or malformed then right),
         holding each step to the listing; returns the wrongly answered tasks."""
@@ -151,6 +163,7 @@ class Series(unittest.TestCase):
             marks = [row["hint"].text for row in firsts.values()]
             if len(firsts) > 1:
                 self.assertTrue(set(marks) <= {"tačno", "netačno"} and ("netačno" in marks) == wrong, marks)
+            self.assert_fits(page)
             answered = i + 1
             self.assertEqual(page.text("score"), f"Tačno: {answered - len(missed)} od {answered}")
             self.assertEqual(page.active(), page.find("next"), "Dalje has the focus")
@@ -271,9 +284,9 @@ class Series(unittest.TestCase):
             missed = self.play(page, tasks, lambda i: "wrong" if i == 1 else "malformed" if i == 3 else "right",
                                by_keyboard=False)
             self.summary(page, tasks, missed)
+            self.assertEqual(page.driver.execute_script("return window.innerWidth"), width)
             width_used = page.driver.execute_script("return document.documentElement.scrollWidth")
-            self.assertLessEqual(width_used, page.driver.execute_script("return window.innerWidth"),
-                                 "nothing wider than the screen")
+            self.assertLessEqual(width_used, width, "nothing wider than the screen")
             page.find("back").click()
             self.assertTrue(page.find("start").is_displayed())
             self.assert_clean(page)

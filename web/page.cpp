@@ -207,8 +207,11 @@ const char* taskAnswer()
         json.field("unit", field.kind == FieldKind::Value ? field.unit.symbol : "");
         json.key("lists").begin('[');
         for (const PickList& list : field.lists) {
-            // A band list's label is written with its colon, as the window writes it.
-            json.begin('{').field("label", field.kind == FieldKind::Bands ? list.label + ':' : list.label);
+            // A band list's label is written with its colon, as the window writes it; the one list
+            // of a tolerance takes the field's label.
+            json.begin('{').field("label", field.kind == FieldKind::Bands       ? list.label + ':'
+                                           : field.kind == FieldKind::Tolerance ? field.label
+                                                                                : list.label);
             json.strings("entries", list.entries).end('}');
         }
         json.end(']').end('}');
