@@ -10,6 +10,7 @@ Usage: web/browser_test.py SITE_FOLDER PATH/TO/Vjezbe"""
 import functools
 import http.server
 import json
+import os
 import re
 import subprocess
 import sys
@@ -154,7 +155,10 @@ class Series(unittest.TestCase):
             self.assertEqual(verdict, "Netačno. Tačan odgovor: " + plain(task["answer"]) if wrong else "Tačno!")
             self.assertEqual(page.find("working").is_displayed(), wrong)
             if wrong:
-                self.assertTrue(page.text("working").strip())
+                task["working"] = [plain(line) for line in page.driver.execute_script(
+                    "return [...document.querySelectorAll('#working .formula, #working .step, #working .note,"
+                    " #working .result')].map(line => line.textContent)")]
+                self.assertTrue(task["working"])
                 missed.append(task)
             # With several fields, each says whether it was right.
             firsts = {}
@@ -230,6 +234,11 @@ class Series(unittest.TestCase):
                         for item in page.driver.find_elements(By.CSS_SELECTOR, "#missed .missedTask")]
         self.assertEqual([text.split(". ", 1)[1] for text in missed_texts],
                          [plain(task["sentence"] + " Tačan odgovor: " + task["answer"]) for task in missed])
+        # The working beside a missed task is the one its verdict showed.
+        missed_working = [[plain(line.get_attribute("textContent")) for line in
+                           item.find_elements(By.CLASS_NAME, "workingLine")]
+                          for item in page.driver.find_elements(By.CSS_SELECTOR, "#missed .missedTask")]
+        self.assertEqual(missed_working, [task["working"] for task in missed])
         if not missed:
             self.assertEqual(page.text("missed"), "Nijedan, svi odgovori su tačni.")
         self.assertEqual(page.find("repeatMissed").is_enabled(), bool(missed))
@@ -337,6 +346,6 @@ class Series(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SITE, VJEZBE = sys.argv[1], sys.argv[2]
+    SITE, VJEZBE = os.path.abspath(sys.argv[1]), sys.argv[2]
     del sys.argv[1:3]
     unittest.main(verbosity=2)
