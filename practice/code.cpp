@@ -144,4 +144,15 @@ SeriesSettings groupSettings(const SeriesSettings& first, std::size_t group)
     return settings;
 }
 
+form::Outcome<SeriesSettings> typedSettings(std::string_view typed, SeriesSettings shown, std::uint32_t drawn)
+{
+    if (looksLikeCode(typed))
+        return settingsFromCode(typed);
+    const form::Outcome<std::uint32_t> number = chooseSeriesNumber(typed, drawn);
+    if (!number)
+        return number.refusal();
+    shown.number = *number;
+    return shown;
+}
+
 } // namespace vjezbe

@@ -32,6 +32,11 @@ bool looksLikeCode(std::string_view typed);
 // message that says what is wrong: its length, a character no code has, or a mistyping.
 form::Outcome<SeriesSettings> settingsFromCode(std::string_view typed);
 
+// The settings the start window starts: a typed code carries its own; a number, or blank text
+// (which takes `drawn`), goes with the topics, level and length shown. Refused with the code's or
+// the number's message.
+form::Outcome<SeriesSettings> typedSettings(std::string_view typed, SeriesSettings shown, std::uint32_t drawn);
+
 // The worksheets' groups: group 0 is the series itself; the others are the same settings with
 // numbers spread over the range, so no two groups of one sheet share a series.
 inline constexpr std::size_t largestGroupCount = 6;

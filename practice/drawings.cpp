@@ -13,24 +13,9 @@ using form::drawnPicture;
 
 QColor colour(vovezuzod::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-bool chosen(int band, int row)
-{
-    return row >= 0 && row < (band < 2    ? vovezuzod::digitRows
-                              : band == 2 ? vovezuzod::multiplierRows
-                                          : vovezuzod::toleranceEntries);
-}
-
-// The band's colour name, or none for a band not chosen or out of its list.
-std::optional<std::string> bandName(int band, int row)
-{
-    if (!chosen(band, row))
-        return std::nullopt;
-    return band < 3 ? colourName(row) : toleranceName(row);
-}
-
 std::optional<QColor> bandColour(int band, int row)
 {
-    if (!chosen(band, row))
+    if (!bandChosen(band, row))
         return std::nullopt;
     return colour(band < 3 ? vovezuzod::bandColours[std::size_t(row)].fill
                            : vovezuzod::toleranceBands[std::size_t(row)].fill);
@@ -69,15 +54,7 @@ form::Picture resistor(const BandRows& bands)
     });
 }
 
-QString resistorDescription(const BandRows& bands)
-{
-    QStringList names;
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        const std::optional<std::string> name = bandName(int(i), bands[i]);
-        names << (name ? QString::fromStdString(*name) : QStringLiteral("%1. traka nije odabrana").arg(i + 1));
-    }
-    return QStringLiteral("Otpornik s trakama: ") + names.join(QStringLiteral(", "));
-}
+QString resistorDescription(const BandRows& bands) { return QString::fromStdString(resistorWords(bands)); }
 
 form::Picture windowIcon()
 {

@@ -107,13 +107,7 @@ SeriesSettings Form1::shownSettings(std::uint32_t number) const
 
 Outcome<SeriesSettings> Form1::chosenSettings(std::uint32_t drawn) const
 {
-    const std::string typed = Series->text().toStdString();
-    if (looksLikeCode(typed))
-        return settingsFromCode(typed);
-    const Outcome<std::uint32_t> number = chooseSeriesNumber(typed, drawn);
-    if (!number)
-        return number.refusal();
-    return shownSettings(*number);
+    return typedSettings(Series->text().toStdString(), shownSettings(0), drawn);
 }
 
 void Form1::showSettings(const SeriesSettings& settings)

@@ -142,11 +142,7 @@ void Form3::NewSeries_Click()
 {
     if (!finished_)
         return;
-    SeriesSettings settings = finished_->series().settings;
-    const std::uint32_t done = settings.number;
-    while (settings.number == done)
-        settings.number = drawSeriesNumber();
-    Form2::startSeries(settings, *this);
+    Form2::startSeries(withNewNumber(finished_->series().settings), *this);
 }
 
 void Form3::Back_Click()

@@ -239,6 +239,14 @@ std::uint32_t drawSeriesNumber()
     return std::uint32_t(SeriesRandom(entropy).next() % largestSeriesNumber) + 1;
 }
 
+SeriesSettings withNewNumber(SeriesSettings settings)
+{
+    const std::uint32_t done = settings.number;
+    while (settings.number == done)
+        settings.number = drawSeriesNumber();
+    return settings;
+}
+
 form::Outcome<std::uint32_t> chooseSeriesNumber(std::string_view typed, std::uint32_t drawn)
 {
     typed = trimmed(typed);

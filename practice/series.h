@@ -41,6 +41,9 @@ form::Outcome<Series> makeSeries(const SeriesSettings& settings);
 // A new series number for an empty number box: different at every call, not reproducible.
 std::uint32_t drawSeriesNumber();
 
+// "Nova serija": the same topics, level and length under a new number, never the one just done.
+SeriesSettings withNewNumber(SeriesSettings settings);
+
 // The series number typed in the start window; blank text takes the drawn one.
 form::Outcome<std::uint32_t> chooseSeriesNumber(std::string_view typed, std::uint32_t drawn);
 

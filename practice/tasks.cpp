@@ -507,6 +507,27 @@ std::string topicLine(Topic topic, int right, int asked)
 std::string colourName(int row) { return said(colourNames[std::size_t(row)]); }
 std::string toleranceName(int index) { return said(toleranceNames[std::size_t(index)]); }
 
+bool bandChosen(int band, int row)
+{
+    return row >= 0 && row < (band < 2    ? vovezuzod::digitRows
+                              : band == 2 ? vovezuzod::multiplierRows
+                                          : vovezuzod::toleranceEntries);
+}
+
+std::string resistorWords(const std::array<int, 4>& bands)
+{
+    std::string words = "Otpornik s trakama: ";
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (i > 0)
+            words += ", ";
+        if (!bandChosen(int(i), bands[i]))
+            words += std::to_string(i + 1) + ". traka nije odabrana";
+        else
+            words += i < 3 ? colourName(bands[i]) : toleranceName(bands[i]);
+    }
+    return words;
+}
+
 Task makeTask(const Given& given)
 {
     return std::visit(

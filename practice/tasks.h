@@ -119,6 +119,13 @@ Task makeTask(const Given& given);
 std::string colourName(int row);
 std::string toleranceName(int index);
 
+// The resistor of a colour task as the band lists number its bands (bands 1 to 3 rows of the
+// colour table, band 4 an index of the tolerance list; -1 where no colour is chosen yet): whether
+// band `band` (0 to 3) has a colour, and the resistor in words for a screen reader, "Otpornik s
+// trakama: žuta, ljubičasta, crvena, zlatna", a band not chosen named as such.
+bool bandChosen(int band, int row);
+std::string resistorWords(const std::array<int, 4>& bands);
+
 // ---------------------------------------------------------------------------------------------
 // Checking an answer.
 
