@@ -516,16 +516,16 @@ bool bandChosen(int band, int row)
 
 std::string resistorWords(const std::array<int, 4>& bands)
 {
-    std::string words = "Otpornik s trakama: ";
+    std::string names;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         if (i > 0)
-            words += ", ";
+            names += ", ";
         if (!bandChosen(int(i), bands[i]))
-            words += std::to_string(i + 1) + ". traka nije odabrana";
+            names += sentence(SAY_LATER("Vjezbe", "%1. traka nije odabrana"), {std::to_string(i + 1)});
         else
-            words += i < 3 ? colourName(bands[i]) : toleranceName(bands[i]);
+            names += i < 3 ? colourName(bands[i]) : toleranceName(bands[i]);
     }
-    return words;
+    return sentence(SAY_LATER("Vjezbe", "Otpornik s trakama: %1"), {names});
 }
 
 Task makeTask(const Given& given)

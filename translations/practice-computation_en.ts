@@ -539,5 +539,13 @@
         <source>Uneseni broj je prevelik.</source>
         <translation>The number is too large.</translation>
     </message>
+    <message>
+        <source>%1. traka nije odabrana</source>
+        <translation>band %1 not chosen</translation>
+    </message>
+    <message>
+        <source>Otpornik s trakama: %1</source>
+        <translation>Resistor with the bands: %1</translation>
+    </message>
 </context>
 </TS>

@@ -539,5 +539,13 @@
         <source>Uneseni broj je prevelik.</source>
         <translation>Uneseni broj je prevelik.</translation>
     </message>
+    <message>
+        <source>%1. traka nije odabrana</source>
+        <translation>%1. prsten nije odabran</translation>
+    </message>
+    <message>
+        <source>Otpornik s trakama: %1</source>
+        <translation>Otpornik s prstenovima: %1</translation>
+    </message>
 </context>
 </TS>

@@ -539,5 +539,13 @@
         <source>Uneseni broj je prevelik.</source>
         <translation>Унесени број је превелик.</translation>
     </message>
+    <message>
+        <source>%1. traka nije odabrana</source>
+        <translation>%1. трака није одабрана</translation>
+    </message>
+    <message>
+        <source>Otpornik s trakama: %1</source>
+        <translation>Отпорник с тракама: %1</translation>
+    </message>
 </context>
 </TS>
