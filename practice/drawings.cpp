@@ -3,6 +3,7 @@
 #include "colour_code.h"
 #include "tasks.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -74,9 +75,10 @@ QString resistorDescription(const BandRows& bands)
     QStringList names;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const std::optional<std::string> name = bandName(int(i), bands[i]);
-        names << (name ? QString::fromStdString(*name) : QStringLiteral("%1. traka nije odabrana").arg(i + 1));
+        names << (name ? QString::fromStdString(*name)
+                       : QCoreApplication::translate("Vjezbe", "%1. traka nije odabrana").arg(i + 1));
     }
-    return QStringLiteral("Otpornik s trakama: ") + names.join(QStringLiteral(", "));
+    return QCoreApplication::translate("Vjezbe", "Otpornik s trakama: %1").arg(names.join(QStringLiteral(", ")));
 }
 
 form::Picture windowIcon()
