@@ -3,6 +3,7 @@
 #include "code.h"
 #include "drawings.h"
 #include "form2.h"
+#include "form3.h"
 #include "form4.h"
 #include "form5.h"
 #include "practice.h"

@@ -305,7 +305,7 @@ TEST_F(PupilRecord, TheLanguageChosenIsRememberedAndSpokenAtOnce)
     find<TextBox>(first, "PupilClass")->setText(QStringLiteral("3b"));
     find<CheckBox>(first, "Topic2")->setChecked(false);
     find<ComboBox>(first, "Length")->setListIndex(0);
-    find<TextBox>(first, "Series")->setText(QStringLiteral("4711"));
+    typeText(find<TextBox>(first, "Series"), QStringLiteral("4711"));
     find<Button>(first, "Worksheets")->click();
     Form4& sheets = program->window<Form4>();
     ASSERT_TRUE(sheets.isVisible());
@@ -324,7 +324,7 @@ TEST_F(PupilRecord, TheLanguageChosenIsRememberedAndSpokenAtOnce)
     EXPECT_EQ(chosenLanguage(), language::Language::en);
 
     Form1& english = program->window<Form1>();
-    ASSERT_TRUE(english.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&english));
     EXPECT_EQ(english.windowTitle(), "Practice");
     EXPECT_EQ(find<Label>(english, "LanguageLabel")->text(), "Language:");
     EXPECT_EQ(find<Button>(english, "Start")->text(), "Start");
