@@ -54,7 +54,7 @@ Form1::Form1()
     Start = make<Button>(this, {.name = "Start", .place = {4440, 3900, 1200, 420}, .text = tr("Počni"), .accessible = tr("Počni seriju")});
     Exit = make<Button>(this, {.name = "Exit", .place = {5760, 3900, 1200, 420}, .text = tr("Izlaz"), .accessible = tr("Izlaz iz programa")});
     Worksheets = make<Button>(this, {.name = "Worksheets", .place = {4440, 4440, 2520, 420}, .text = tr("Radni listovi…"), .accessible = tr("Radni listovi i rješenja za štampu")});
-    PupilNameLabel = make<Label>(this, {.name = "PupilNameLabel", .place = {240, 4560, 1320, 270}, .text = tr("Ime i prezime:")});
+    PupilNameLabel = make<Label>(this, {.name = "PupilNameLabel", .place = {240, 4560, 1320, 270}, .text = tr("Ime i prezime:"), .shrinksToFit = true});
     PupilName = make<TextBox>(this, {.name = "PupilName", .place = {1560, 4500, 2640, 360}, .accessible = tr("Ime i prezime"), .description = tr("Nije obavezno; ostaje zapamćeno."), .typingLimit = 60});
     PupilClassLabel = make<Label>(this, {.name = "PupilClassLabel", .place = {240, 5040, 1320, 270}, .text = tr("Razred:")});
     PupilClass = make<TextBox>(this, {.name = "PupilClass", .place = {1560, 4980, 1200, 360}, .accessible = tr("Razred"), .description = tr("Nije obavezno; ostaje zapamćeno."), .typingLimit = 20});
