@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Svaka grupa dobija svoju seriju zadataka s postavkama iz početnog prozora. Kod grupe može se promijeniti: upišite kod serije koju želite.</source>
-        <translation>Each group gets a series of its own, with the settings of the start window. A group's code can be changed: type the code of the series you want.</translation>
+        <translation>Each group gets its own series, with the start window's settings. To change a group's code, type the code of the series you want.</translation>
     </message>
     <message>
         <source>Broj grupa:</source>
