@@ -92,6 +92,19 @@ void Program::adopt(Form* window)
     QObject::connect(window, &QObject::destroyed, window, [this](QObject* gone) { windowGone(gone); });
 }
 
+void Program::replace(QWidget& old, Form& made)
+{
+    if (&old == main_)
+        main_ = &made;
+    if (old.isVisible()) {
+        made.placeOnce();
+        made.setGeometry(old.geometry());
+        show(made);
+    }
+    old.hide();
+    old.deleteLater();
+}
+
 void Program::windowGone(QObject* window)
 {
     if (ended_)

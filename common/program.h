@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <typeindex>
+#include <utility>
 
 namespace form {
 
@@ -55,6 +56,17 @@ public:
         }
         return static_cast<W&>(*slot.data());
     }
+    // The window of kind W made anew (in a language just chosen, say) in the place of the one
+    // there: the old one is hidden and goes once its events are done; the new one takes its part
+    // (the start-up window's too) and is shown where the old one was shown.
+    template <class W> W& renew()
+    {
+        const QPointer<QWidget> old = std::exchange(windows_[std::type_index(typeid(W))], nullptr);
+        W& made = window<W>();
+        if (old)
+            replace(*old, made);
+        return made;
+    }
     template <class W> W* existing() const
     {
         const auto found = windows_.find(std::type_index(typeid(W)));
@@ -79,13 +91,14 @@ public:
         show(shown);
         return shown;
     }
-    void end();              // every window goes at once; no further events
+    void end(); // every window goes at once; no further events
     bool ended() const { return ended_; }
     // Failures that no handler trapped and the runtime reported in its own words, in its run.
     int unhandledFailures() const { return form::unhandledFailures() - failuresBefore_; }
 
 private:
     void adopt(Form* window);
+    void replace(QWidget& old, Form& made);
     void windowGone(QObject* window);
 
     ProgramInfo info_;

@@ -2,6 +2,8 @@
 
 #include "form.h"
 
+#include <QCoreApplication>
+
 #include "series.h"
 
 #include <array>
@@ -16,7 +18,8 @@ struct PupilEntry {
 
 // The start window: the topics, the level, the length and the number of a series.
 class Form1 : public form::Form {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(Vjezbe)
+
 public:
     Form1();
 
@@ -27,7 +30,8 @@ public:
 
     // The name and class typed, trimmed; remembered for the next run as a series starts.
     PupilEntry pupil() const;
-    void Series_Change(); // a typed code sets the settings it carries
+    void Series_Change();  // a typed code sets the settings it carries
+    void Language_Click(); // Jezik: remembered for the suite, and this program speaks it at once
 
 private:
     // The topics, level and length the window shows, with the number.
@@ -38,6 +42,8 @@ private:
     void showSettings(const SeriesSettings& settings);
     void showCode(); // beneath the series box: the code of what is chosen
     void rememberPupil() const;
+    // What the pupil typed and chose in `old`, the window this one replaces.
+    void takeOver(const Form1& old);
 
     form::Label* Intro;                   // what the program does and how a series starts
     form::Frame* Topics;                  // Teme
@@ -57,6 +63,8 @@ private:
     form::Label* PupilClassLabel;         // Razred:
     form::TextBox* PupilClass;            // optional
     form::Button* Results;                // Moji rezultati
+    form::Label* LanguageLabel;           // Jezik:
+    form::ChoiceList* Language;           // the suite's languages, each by its own name
     bool showingCode_ = false;            // a typed code's settings are being shown
 };
 

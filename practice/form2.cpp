@@ -43,7 +43,7 @@ QString boxName(const AnswerField& field)
         name.chop(1);
     name = name.trimmed();
     if (field.kind == FieldKind::Value && *field.unit.symbol)
-        name += QStringLiteral(" u ") + QString::fromUtf8(field.unit.symbol);
+        return QCoreApplication::translate("Vjezbe", "%1 u %2").arg(name, QString::fromUtf8(field.unit.symbol));
     return name;
 }
 
@@ -74,7 +74,7 @@ void showNote(Label* note, const QString& caption, const QColor& colour)
 
 // clang-format off
 Form2::Form2()
-    : Form({.name = "Form2", .caption = "Vježbe: zadatak", .width = 9600, .height = windowHeight, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .fitsScreen = true, .font = arial(9.75), .icon = drawings::windowIcon()})
+    : Form({.name = "Form2", .caption = tr("Vježbe: zadatak"), .width = 9600, .height = windowHeight, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .fitsScreen = true, .font = arial(9.75), .icon = drawings::windowIcon()})
 {
     const Qt::Alignment rightAligned = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
@@ -82,8 +82,8 @@ Form2::Form2()
     SeriesNumber = make<Label>(this, {.name = "SeriesNumber", .place = {240, 120, 3600, 300}, .shrinksToFit = true});
     Progress = make<Label>(this, {.name = "Progress", .place = {3960, 120, 2520, 300}, .font = arial(9.75, Bold), .alignment = Qt::AlignHCenter | Qt::AlignTop});
     Score = make<Label>(this, {.name = "Score", .place = {6600, 120, 2760, 300}, .font = arial(9.75, Bold), .alignment = Qt::AlignRight | Qt::AlignTop});
-    Task = make<Label>(this, {.name = "Task", .place = {240, 480, 9120, 840}, .accessible = "Zadatak", .font = arial(12), .shrinksToFit = true, .selectable = true});
-    Resistor = make<PicturePanel>(this, {.name = "Resistor", .place = {2550, 1440, 4500, 1080}, .accessible = "Otpornik", .visible = false});
+    Task = make<Label>(this, {.name = "Task", .place = {240, 480, 9120, 840}, .accessible = tr("Zadatak"), .font = arial(12), .shrinksToFit = true, .selectable = true});
+    Resistor = make<PicturePanel>(this, {.name = "Resistor", .place = {2550, 1440, 4500, 1080}, .accessible = tr("Otpornik"), .visible = false});
     AnswerLabel = make<Label>(this, {.name = "AnswerLabel", .place = {240, 1440, 2040, 390}, .alignment = rightAligned});
     Answer = make<TextBox>(this, {.name = "Answer", .place = {2400, 1440, 2400, 390}, .typingLimit = 40});
     Unit = make<Label>(this, {.name = "Unit", .place = {4860, 1440, 600, 390}, .alignment = leftAligned});
@@ -101,21 +101,21 @@ Form2::Form2()
     Unit3 = make<Label>(this, {.name = "Unit3", .place = {4860, 2400, 600, 390}, .alignment = leftAligned, .visible = false});
     Hint3 = make<Label>(this, {.name = "Hint3", .place = {5520, 2355, 3840, 480}, .alignment = leftAligned, .visible = false});
     ToleranceLabel = make<Label>(this, {.name = "ToleranceLabel", .place = {240, 1920, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Tolerance = make<ComboBox>(this, {.name = "Tolerance", .place = {2400, 1920, 2400, 390}, .accessible = "Tolerancija", .picksTyped = true, .visible = false});
+    Tolerance = make<ComboBox>(this, {.name = "Tolerance", .place = {2400, 1920, 2400, 390}, .accessible = tr("Tolerancija"), .picksTyped = true, .visible = false});
     ToleranceHint = make<Label>(this, {.name = "ToleranceHint", .place = {5520, 1875, 3840, 480}, .alignment = leftAligned, .visible = false});
     BandLabel1 = make<Label>(this, {.name = "BandLabel1", .place = {240, 2640, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Band1 = make<ComboBox>(this, {.name = "Band1", .place = {2400, 2640, 2400, 390}, .accessible = "Boja prve trake", .picksTyped = true, .visible = false});
+    Band1 = make<ComboBox>(this, {.name = "Band1", .place = {2400, 2640, 2400, 390}, .accessible = tr("Boja prve trake"), .picksTyped = true, .visible = false});
     BandsHint = make<Label>(this, {.name = "BandsHint", .place = {5520, 2595, 3840, 480}, .alignment = leftAligned, .visible = false});
     BandLabel2 = make<Label>(this, {.name = "BandLabel2", .place = {240, 3120, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Band2 = make<ComboBox>(this, {.name = "Band2", .place = {2400, 3120, 2400, 390}, .accessible = "Boja druge trake", .picksTyped = true, .visible = false});
+    Band2 = make<ComboBox>(this, {.name = "Band2", .place = {2400, 3120, 2400, 390}, .accessible = tr("Boja druge trake"), .picksTyped = true, .visible = false});
     BandLabel3 = make<Label>(this, {.name = "BandLabel3", .place = {240, 3600, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Band3 = make<ComboBox>(this, {.name = "Band3", .place = {2400, 3600, 2400, 390}, .accessible = "Boja treće trake", .picksTyped = true, .visible = false});
+    Band3 = make<ComboBox>(this, {.name = "Band3", .place = {2400, 3600, 2400, 390}, .accessible = tr("Boja treće trake"), .picksTyped = true, .visible = false});
     BandLabel4 = make<Label>(this, {.name = "BandLabel4", .place = {240, 4080, 2040, 390}, .alignment = rightAligned, .visible = false});
-    Band4 = make<ComboBox>(this, {.name = "Band4", .place = {2400, 4080, 2400, 390}, .accessible = "Boja četvrte trake", .picksTyped = true, .visible = false});
-    Check = make<Button>(this, {.name = "Check", .place = {2400, 1980, 2400, 420}, .text = "Provjeri", .accessible = "Provjeri odgovor", .font = arial(9.75, Bold)});
-    Next = make<Button>(this, {.name = "Next", .place = {2400, 1980, 2400, 420}, .text = "Dalje", .font = arial(9.75, Bold), .visible = false});
-    Verdict = make<Label>(this, {.name = "Verdict", .place = {240, 2520, 9120, 600}, .accessible = "Ocjena odgovora", .font = arial(12, Bold), .shrinksToFit = true, .selectable = true, .visible = false});
-    Working = make<WorkedSolution>(this, {.name = "Working", .place = {240, 3180, 9120, 5400}, .accessible = "Postupak rješenja", .visible = false});
+    Band4 = make<ComboBox>(this, {.name = "Band4", .place = {2400, 4080, 2400, 390}, .accessible = tr("Boja četvrte trake"), .picksTyped = true, .visible = false});
+    Check = make<Button>(this, {.name = "Check", .place = {2400, 1980, 2400, 420}, .text = tr("Provjeri"), .accessible = tr("Provjeri odgovor"), .font = arial(9.75, Bold)});
+    Next = make<Button>(this, {.name = "Next", .place = {2400, 1980, 2400, 420}, .text = tr("Dalje"), .font = arial(9.75, Bold), .visible = false});
+    Verdict = make<Label>(this, {.name = "Verdict", .place = {240, 2520, 9120, 600}, .accessible = tr("Ocjena odgovora"), .font = arial(12, Bold), .shrinksToFit = true, .selectable = true, .visible = false});
+    Working = make<WorkedSolution>(this, {.name = "Working", .place = {240, 3180, 9120, 5400}, .accessible = tr("Postupak rješenja"), .visible = false});
     // clang-format on
 
     // Enter presses the focused one of the two; after the verdict the focus is on Dalje.
@@ -341,7 +341,7 @@ void Form2::showVerdict(const vjezbe::Verdict& verdict)
         placeBeside(first.hint, first.input);
         // With several fields, each says whether it was right.
         if (fieldRows_.size() > 1 && i < verdict.fieldsRight.size())
-            showNote(first.hint, verdict.fieldsRight[i] ? QStringLiteral("tačno") : QStringLiteral("netačno"),
+            showNote(first.hint, verdict.fieldsRight[i] ? tr("tačno") : tr("netačno"),
                      verdict.fieldsRight[i] ? rightColour : wrongColour);
         else
             first.hint->hide();
@@ -390,8 +390,7 @@ void Form2::closeEvent(QCloseEvent* event)
 {
     // A series left before its end is lost with its answers: the pupil says so first.
     if (practice_ && !practice_->finished() && isVisible() &&
-        !questionBox(QStringLiteral("Prekinuti seriju? Njeni odgovori neće biti sačuvani."),
-                     QStringLiteral("Vježbe"))) {
+        !questionBox(tr("Prekinuti seriju? Njeni odgovori neće biti sačuvani."), tr("Vježbe"))) {
         event->ignore();
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "form.h"
+
 #include "series.h"
+#include <QCoreApplication>
 
 #include <array>
 #include <optional>
@@ -15,7 +17,8 @@ class WorkedSolution;
 // wrong one. The table gives each control its column; the rows a task uses are stacked under
 // its sentence (and under the resistor of a colour task), so no task leaves a gap.
 class Form2 : public form::Form {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(Vjezbe)
+
 public:
     Form2();
 

@@ -33,21 +33,21 @@ QString lines(const std::vector<std::string>& texts)
 
 // clang-format off
 Form3::Form3()
-    : Form({.name = "Form3", .caption = "Vježbe: rezultat serije", .width = 8400, .height = 9660, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .fitsScreen = true, .font = arial(9.75), .icon = drawings::windowIcon()})
+    : Form({.name = "Form3", .caption = tr("Vježbe: rezultat serije"), .width = 8400, .height = 9660, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .fitsScreen = true, .font = arial(9.75), .icon = drawings::windowIcon()})
 {
     Total = make<Label>(this, {.name = "Total", .place = {240, 120, 4440, 480}, .font = arial(14.25, Bold), .shrinksToFit = true, .selectable = true});
     SeriesNumber = make<Label>(this, {.name = "SeriesNumber", .place = {4800, 210, 3360, 300}, .alignment = Qt::AlignRight | Qt::AlignTop, .shrinksToFit = true});
-    TopicsHeading = make<Label>(this, {.name = "TopicsHeading", .place = {240, 720, 7920, 300}, .text = "Po temama:", .font = arial(9.75, Bold)});
-    TopicScores = make<Label>(this, {.name = "TopicScores", .place = {480, 1020, 7680, 1860}, .accessible = "Rezultat po temama", .shrinksToFit = true, .selectable = true});
-    AnswersHeading = make<Label>(this, {.name = "AnswersHeading", .place = {240, 3000, 7920, 300}, .text = "Vaši odgovori:", .font = arial(9.75, Bold)});
-    Answers = make<ReadOnlyText>(this, {.name = "Answers", .place = {240, 3300, 7920, 2400}, .accessible = "Vaši odgovori uz tačne odgovore"});
-    MissedHeading = make<Label>(this, {.name = "MissedHeading", .place = {240, 5820, 7920, 300}, .text = "Netačno odgovoreni zadaci i postupak:", .font = arial(9.75, Bold)});
-    Missed = make<ReadOnlyText>(this, {.name = "Missed", .place = {240, 6120, 7920, 2100}, .accessible = "Netačno odgovoreni zadaci s tačnim odgovorima i postupkom"});
-    RepeatMissed = make<Button>(this, {.name = "RepeatMissed", .place = {240, 8400, 2520, 480}, .text = "Ponovi netačne", .accessible = "Ponovi netačno odgovorene zadatke", .font = arial(9.75, Bold)});
-    NewSeries = make<Button>(this, {.name = "NewSeries", .place = {2940, 8400, 2520, 480}, .text = "Nova serija"});
-    Exit = make<Button>(this, {.name = "Exit", .place = {5640, 8400, 2520, 480}, .text = "Izlaz", .accessible = "Izlaz iz programa"});
-    SaveReport = make<Button>(this, {.name = "SaveReport", .place = {240, 9000, 2520, 480}, .text = "Sačuvaj izvještaj…", .accessible = "Sačuvaj izvještaj kao PDF"});
-    PrintReport = make<Button>(this, {.name = "PrintReport", .place = {2940, 9000, 2520, 480}, .text = "Štampaj…", .accessible = "Štampaj izvještaj"});
+    TopicsHeading = make<Label>(this, {.name = "TopicsHeading", .place = {240, 720, 7920, 300}, .text = tr("Po temama:"), .font = arial(9.75, Bold)});
+    TopicScores = make<Label>(this, {.name = "TopicScores", .place = {480, 1020, 7680, 1860}, .accessible = tr("Rezultat po temama"), .shrinksToFit = true, .selectable = true});
+    AnswersHeading = make<Label>(this, {.name = "AnswersHeading", .place = {240, 3000, 7920, 300}, .text = tr("Vaši odgovori:"), .font = arial(9.75, Bold)});
+    Answers = make<ReadOnlyText>(this, {.name = "Answers", .place = {240, 3300, 7920, 2400}, .accessible = tr("Vaši odgovori uz tačne odgovore")});
+    MissedHeading = make<Label>(this, {.name = "MissedHeading", .place = {240, 5820, 7920, 300}, .text = tr("Netačno odgovoreni zadaci i postupak:"), .font = arial(9.75, Bold)});
+    Missed = make<ReadOnlyText>(this, {.name = "Missed", .place = {240, 6120, 7920, 2100}, .accessible = tr("Netačno odgovoreni zadaci s tačnim odgovorima i postupkom")});
+    RepeatMissed = make<Button>(this, {.name = "RepeatMissed", .place = {240, 8400, 2520, 480}, .text = tr("Ponovi netačne"), .accessible = tr("Ponovi netačno odgovorene zadatke"), .font = arial(9.75, Bold)});
+    NewSeries = make<Button>(this, {.name = "NewSeries", .place = {2940, 8400, 2520, 480}, .text = tr("Nova serija")});
+    Exit = make<Button>(this, {.name = "Exit", .place = {5640, 8400, 2520, 480}, .text = tr("Izlaz"), .accessible = tr("Izlaz iz programa")});
+    SaveReport = make<Button>(this, {.name = "SaveReport", .place = {240, 9000, 2520, 480}, .text = tr("Sačuvaj izvještaj…"), .accessible = tr("Sačuvaj izvještaj kao PDF")});
+    PrintReport = make<Button>(this, {.name = "PrintReport", .place = {2940, 9000, 2520, 480}, .text = tr("Štampaj…"), .accessible = tr("Štampaj izvještaj")});
     // clang-format on
 
     for (Button* button : {RepeatMissed, NewSeries, Exit, SaveReport, PrintReport})
@@ -92,7 +92,7 @@ void Form3::showSummary(const Practice& finished)
             missed << text;
         }
     Missed->setCaption(anyMissed ? missed.join(QStringLiteral("\n\n"))
-                                 : QStringLiteral("Nijedan, svi odgovori su tačni."));
+                                 : tr("Nijedan, svi odgovori su tačni."));
     RepeatMissed->setEnabled(anyMissed);
     (anyMissed ? RepeatMissed : NewSeries)->setFocus();
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "form.h"
+
 #include "record.h"
 #include "series.h"
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -11,7 +13,8 @@ namespace vjezbe {
 // The end of a series: the score, a line per topic, every task with the pupil's answer, the missed
 // ones with their working; the report on paper. A whole series is kept here as it ends.
 class Form3 : public form::Form {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(Vjezbe)
+
 public:
     Form3();
 

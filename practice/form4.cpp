@@ -15,29 +15,29 @@ using namespace form;
 
 // clang-format off
 Form4::Form4()
-    : Form({.name = "Form4", .caption = "Vježbe: radni listovi", .width = 6720, .height = 5160, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .font = arial(9.75), .icon = drawings::windowIcon()})
+    : Form({.name = "Form4", .caption = tr("Vježbe: radni listovi"), .width = 6720, .height = 5160, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .font = arial(9.75), .icon = drawings::windowIcon()})
 {
-    Intro = make<Label>(this, {.name = "Intro", .place = {240, 120, 6240, 735}, .text = "Svaka grupa dobija svoju seriju zadataka s postavkama iz početnog prozora. Kod grupe može se promijeniti: upišite kod serije koju želite."});
-    GroupsLabel = make<Label>(this, {.name = "GroupsLabel", .place = {240, 1020, 1560, 300}, .text = "Broj grupa:"});
-    Groups = make<ChoiceList>(this, {.name = "Groups", .place = {1800, 960, 960, 360}, .accessible = "Broj grupa"});
-    WithKey = make<CheckBox>(this, {.name = "WithKey", .place = {3240, 990, 3240, 345}, .text = "Dodaj rješenja (ključ)", .accessible = "Dodaj rješenja sa postupkom na kraju"});
-    CodeLabel[0] = make<Label>(this, {.name = "CodeLabel1", .place = {240, 1560, 1320, 300}, .text = "Grupa A:"});
-    Code[0] = make<TextBox>(this, {.name = "Code1", .place = {1560, 1500, 2400, 360}, .accessible = "Kod grupe A", .typingLimit = 16});
-    CodeLabel[1] = make<Label>(this, {.name = "CodeLabel2", .place = {240, 1980, 1320, 300}, .text = "Grupa B:"});
-    Code[1] = make<TextBox>(this, {.name = "Code2", .place = {1560, 1920, 2400, 360}, .accessible = "Kod grupe B", .typingLimit = 16});
-    CodeLabel[2] = make<Label>(this, {.name = "CodeLabel3", .place = {240, 2400, 1320, 300}, .text = "Grupa C:"});
-    Code[2] = make<TextBox>(this, {.name = "Code3", .place = {1560, 2340, 2400, 360}, .accessible = "Kod grupe C", .typingLimit = 16});
-    CodeLabel[3] = make<Label>(this, {.name = "CodeLabel4", .place = {240, 2820, 1320, 300}, .text = "Grupa D:"});
-    Code[3] = make<TextBox>(this, {.name = "Code4", .place = {1560, 2760, 2400, 360}, .accessible = "Kod grupe D", .typingLimit = 16});
-    CodeLabel[4] = make<Label>(this, {.name = "CodeLabel5", .place = {240, 3240, 1320, 300}, .text = "Grupa E:"});
-    Code[4] = make<TextBox>(this, {.name = "Code5", .place = {1560, 3180, 2400, 360}, .accessible = "Kod grupe E", .typingLimit = 16});
-    CodeLabel[5] = make<Label>(this, {.name = "CodeLabel6", .place = {240, 3660, 1320, 300}, .text = "Grupa F:"});
-    Code[5] = make<TextBox>(this, {.name = "Code6", .place = {1560, 3600, 2400, 360}, .accessible = "Kod grupe F", .typingLimit = 16});
-    Status = make<Label>(this, {.name = "Status", .place = {4200, 1500, 2280, 2460}, .accessible = "Stanje", .selectable = true});
-    Preview = make<Button>(this, {.name = "Preview", .place = {240, 4320, 1440, 480}, .text = "Pregled", .accessible = "Pregled radnih listova prije štampe"});
-    Print = make<Button>(this, {.name = "Print", .place = {1800, 4320, 1440, 480}, .text = "Štampaj…", .accessible = "Štampaj radne listove"});
-    SavePdf = make<Button>(this, {.name = "SavePdf", .place = {3360, 4320, 1800, 480}, .text = "Sačuvaj PDF…", .accessible = "Sačuvaj radne listove kao PDF"});
-    Close = make<Button>(this, {.name = "Close", .place = {5280, 4320, 1200, 480}, .text = "Zatvori", .accessible = "Zatvori radne listove"});
+    Intro = make<Label>(this, {.name = "Intro", .place = {240, 120, 6240, 735}, .text = tr("Svaka grupa dobija svoju seriju zadataka s postavkama iz početnog prozora. Kod grupe može se promijeniti: upišite kod serije koju želite.")});
+    GroupsLabel = make<Label>(this, {.name = "GroupsLabel", .place = {240, 1020, 1560, 300}, .text = tr("Broj grupa:")});
+    Groups = make<ChoiceList>(this, {.name = "Groups", .place = {1800, 960, 960, 360}, .accessible = tr("Broj grupa")});
+    WithKey = make<CheckBox>(this, {.name = "WithKey", .place = {3240, 990, 3240, 345}, .text = tr("Dodaj rješenja (ključ)"), .accessible = tr("Dodaj rješenja sa postupkom na kraju")});
+    CodeLabel[0] = make<Label>(this, {.name = "CodeLabel1", .place = {240, 1560, 1320, 300}, .text = tr("Grupa A:")});
+    Code[0] = make<TextBox>(this, {.name = "Code1", .place = {1560, 1500, 2400, 360}, .accessible = tr("Kod grupe A"), .typingLimit = 16});
+    CodeLabel[1] = make<Label>(this, {.name = "CodeLabel2", .place = {240, 1980, 1320, 300}, .text = tr("Grupa B:")});
+    Code[1] = make<TextBox>(this, {.name = "Code2", .place = {1560, 1920, 2400, 360}, .accessible = tr("Kod grupe B"), .typingLimit = 16});
+    CodeLabel[2] = make<Label>(this, {.name = "CodeLabel3", .place = {240, 2400, 1320, 300}, .text = tr("Grupa C:")});
+    Code[2] = make<TextBox>(this, {.name = "Code3", .place = {1560, 2340, 2400, 360}, .accessible = tr("Kod grupe C"), .typingLimit = 16});
+    CodeLabel[3] = make<Label>(this, {.name = "CodeLabel4", .place = {240, 2820, 1320, 300}, .text = tr("Grupa D:")});
+    Code[3] = make<TextBox>(this, {.name = "Code4", .place = {1560, 2760, 2400, 360}, .accessible = tr("Kod grupe D"), .typingLimit = 16});
+    CodeLabel[4] = make<Label>(this, {.name = "CodeLabel5", .place = {240, 3240, 1320, 300}, .text = tr("Grupa E:")});
+    Code[4] = make<TextBox>(this, {.name = "Code5", .place = {1560, 3180, 2400, 360}, .accessible = tr("Kod grupe E"), .typingLimit = 16});
+    CodeLabel[5] = make<Label>(this, {.name = "CodeLabel6", .place = {240, 3660, 1320, 300}, .text = tr("Grupa F:")});
+    Code[5] = make<TextBox>(this, {.name = "Code6", .place = {1560, 3600, 2400, 360}, .accessible = tr("Kod grupe F"), .typingLimit = 16});
+    Status = make<Label>(this, {.name = "Status", .place = {4200, 1500, 2280, 2460}, .accessible = tr("Stanje"), .selectable = true});
+    Preview = make<Button>(this, {.name = "Preview", .place = {240, 4320, 1440, 480}, .text = tr("Pregled"), .accessible = tr("Pregled radnih listova prije štampe")});
+    Print = make<Button>(this, {.name = "Print", .place = {1800, 4320, 1440, 480}, .text = tr("Štampaj…"), .accessible = tr("Štampaj radne listove")});
+    SavePdf = make<Button>(this, {.name = "SavePdf", .place = {3360, 4320, 1800, 480}, .text = tr("Sačuvaj PDF…"), .accessible = tr("Sačuvaj radne listove kao PDF")});
+    Close = make<Button>(this, {.name = "Close", .place = {5280, 4320, 1200, 480}, .text = tr("Zatvori"), .accessible = tr("Zatvori radne listove")});
     // clang-format on
 
     for (std::size_t group = 1; group <= largestGroupCount; ++group)
@@ -68,6 +68,15 @@ void Form4::open(const SeriesSettings& first)
     Groups_Click();
     Status->setCaption({});
     Groups->setFocus();
+}
+
+void Form4::takeOver(const Form4& old)
+{
+    for (std::size_t group = 0; group < largestGroupCount; ++group)
+        Code[group]->setText(old.Code[group]->text());
+    WithKey->setChecked(old.WithKey->isChecked());
+    Groups->setListIndex(old.Groups->listIndex());
+    Groups_Click();
 }
 
 int Form4::groupCount() const { return std::max(Groups->listIndex(), 0) + 1; }

@@ -2,7 +2,9 @@
 
 #include "code.h"
 #include "form.h"
+
 #include "worksheet.h"
+#include <QCoreApplication>
 
 #include <array>
 #include <optional>
@@ -12,12 +14,15 @@ namespace vjezbe {
 // Radni listovi: worksheets for groups A to F, each with its own code from the start window's
 // settings, printed, previewed or saved as PDF, with or without the answer key.
 class Form4 : public form::Form {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(Vjezbe)
+
 public:
     Form4();
 
     // Opens on the start window's settings: group A takes them, the others their group codes.
     void open(const SeriesSettings& first);
+    // The groups, codes and key as `old`, the window this one replaces, had them.
+    void takeOver(const Form4& old);
 
     void Groups_Click();  // how many groups: shows that many code boxes
     void Preview_Click(); // Pregled

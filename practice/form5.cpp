@@ -7,6 +7,7 @@
 #include "topic_chart.h"
 
 #include "dialogs.h"
+#include "language.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -20,17 +21,17 @@ using namespace form;
 
 // clang-format off
 Form5::Form5()
-    : Form({.name = "Form5", .caption = "Vježbe: moji rezultati", .width = 9840, .height = 6720, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .fitsScreen = true, .font = arial(9.75), .icon = drawings::windowIcon()})
+    : Form({.name = "Form5", .caption = tr("Vježbe: moji rezultati"), .width = 9840, .height = 6720, .kind = WindowKind::CloseOnly, .fixedSize = true, .centred = true, .fitsScreen = true, .font = arial(9.75), .icon = drawings::windowIcon()})
 {
     Heading = make<Label>(this, {.name = "Heading", .place = {240, 120, 9360, 360}, .font = arial(12, Bold), .shrinksToFit = true, .selectable = true});
-    SeriesHeading = make<Label>(this, {.name = "SeriesHeading", .place = {240, 600, 4560, 300}, .text = "Sačuvane serije:", .font = arial(9.75, Bold)});
-    SeriesList = make<QTreeWidget>(this, {.name = "SeriesList", .place = {240, 900, 4560, 4800}, .accessible = "Sačuvane serije, najnovija prva", .description = "Enter otvara izvještaj izabrane serije."});
-    ChartHeading = make<Label>(this, {.name = "ChartHeading", .place = {5040, 600, 4560, 300}, .text = "Tačni odgovori po temama:", .font = arial(9.75, Bold)});
-    Chart = make<TopicChart>(this, {.name = "Chart", .place = {5040, 900, 4560, 4800}, .accessible = "Udio tačnih odgovora po temama"});
+    SeriesHeading = make<Label>(this, {.name = "SeriesHeading", .place = {240, 600, 4560, 300}, .text = tr("Sačuvane serije:"), .font = arial(9.75, Bold)});
+    SeriesList = make<QTreeWidget>(this, {.name = "SeriesList", .place = {240, 900, 4560, 4800}, .accessible = tr("Sačuvane serije, najnovija prva"), .description = tr("Enter otvara izvještaj izabrane serije.")});
+    ChartHeading = make<Label>(this, {.name = "ChartHeading", .place = {5040, 600, 4560, 300}, .text = tr("Tačni odgovori po temama:"), .font = arial(9.75, Bold)});
+    Chart = make<TopicChart>(this, {.name = "Chart", .place = {5040, 900, 4560, 4800}, .accessible = tr("Udio tačnih odgovora po temama")});
     Status = make<Label>(this, {.name = "Status", .place = {240, 5760, 9360, 300}, .shrinksToFit = true, .selectable = true});
-    OpenReport = make<Button>(this, {.name = "OpenReport", .place = {240, 6120, 2520, 480}, .text = "Izvještaj…", .accessible = "Izvještaj izabrane serije", .font = arial(9.75, Bold)});
-    ExportCsv = make<Button>(this, {.name = "ExportCsv", .place = {2940, 6120, 2520, 480}, .text = "Izvezi CSV…", .accessible = "Izvezi sačuvane serije kao CSV tabelu"});
-    Close = make<Button>(this, {.name = "Close", .place = {7080, 6120, 2520, 480}, .text = "Zatvori", .accessible = "Zatvori moje rezultate"});
+    OpenReport = make<Button>(this, {.name = "OpenReport", .place = {240, 6120, 2520, 480}, .text = tr("Izvještaj…"), .accessible = tr("Izvještaj izabrane serije"), .font = arial(9.75, Bold)});
+    ExportCsv = make<Button>(this, {.name = "ExportCsv", .place = {2940, 6120, 2520, 480}, .text = tr("Izvezi CSV…"), .accessible = tr("Izvezi sačuvane serije kao CSV tabelu")});
+    Close = make<Button>(this, {.name = "Close", .place = {7080, 6120, 2520, 480}, .text = tr("Zatvori"), .accessible = tr("Zatvori moje rezultate")});
     // clang-format on
 
     SeriesList->setColumnCount(3);
@@ -57,7 +58,7 @@ void Form5::open(const QString& pupilName)
 {
     pupilName_ = pupilName;
     records_.clear();
-    Heading->setCaption(tr("Rezultati: %1").arg(pupilName.isEmpty() ? QString::fromUtf8(noName) : pupilName));
+    Heading->setCaption(tr("Rezultati: %1").arg(pupilName.isEmpty() ? QString::fromStdString(language::say("Vjezbe", noName)) : pupilName));
     Status->setCaption({});
     const Outcome<std::vector<SeriesRecord>> kept = recordStore().records();
     if (!kept) {
@@ -106,7 +107,7 @@ void Form5::ExportCsv_Click()
         return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path =
-        paperDialogs().saveCsvName(this, QDir(folder).filePath(QStringLiteral("Vjezbe-rezultati.csv")));
+        paperDialogs().saveCsvName(this, QDir(folder).filePath(tr("Vjezbe-rezultati.csv")));
     if (path.isEmpty())
         return;
     const Outcome<qint64> written = writeTextFile(path, csvText(records_));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "form.h"
+
 #include "record.h"
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -14,7 +16,8 @@ class TopicChart;
 // Moji rezultati: the pupil's kept series, newest first, the share of right answers per topic
 // over them, a series' report, and the series as CSV for a spreadsheet.
 class Form5 : public form::Form {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(Vjezbe)
+
 public:
     Form5();
 

@@ -1,4 +1,5 @@
 #include "listing.h"
+#include "translations.h"
 #include "vjezbe.h"
 #include "worksheet.h"
 
@@ -8,7 +9,9 @@
 
 int main(int argc, char* argv[])
 {
-    // The teacher's listing, the usage and worksheets need no window and no display.
+    // The teacher's listing, the usage and worksheets need no window and no display, but speak the
+    // pupil's language as the windows do.
+    form::useLanguage(form::chosenLanguage());
     const vjezbe::CommandLine command = vjezbe::readCommandLine({argv + 1, argv + argc});
     if (command.opensWindow)
         return form::runProgram(argc, argv, vjezbe::program);

@@ -12,7 +12,7 @@ namespace vjezbe {
 namespace {
 
 struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(PaperDialogs)
+    Q_DECLARE_TR_FUNCTIONS(Vjezbe)
 };
 
 // A printer on the default paper, at the resolution the worksheets are laid out for.

@@ -17,13 +17,16 @@ namespace vjezbe {
 namespace {
 
 struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(RecordStore)
+    Q_DECLARE_TR_FUNCTIONS(Vjezbe)
 };
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 std::string utf8(const QString& text) { return text.toStdString(); }
 
-form::Refusal refusal(const QString& message) { return {utf8(message), utf8(Texts::tr("Vježbe"))}; }
+form::Refusal refusal(const QString& message)
+{
+    return {utf8(message), utf8(QCoreApplication::translate("Vjezbe", "Vježbe"))};
+}
 
 // Each statement of the first version; a later release adds its own steps after these.
 constexpr const char* schema[] = {

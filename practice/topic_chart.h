@@ -8,6 +8,7 @@
 
 #include "record.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -15,7 +16,8 @@
 namespace vjezbe {
 
 class TopicChart : public QWidget {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(Vjezbe)
+
 public:
     explicit TopicChart(QWidget* parent = nullptr);
 

@@ -5,6 +5,9 @@
 #include "report.h"
 #include "working_layout.h"
 
+#include "language.h"
+#include "translations.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -23,7 +26,7 @@ namespace vjezbe {
 namespace {
 
 struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+    Q_DECLARE_TR_FUNCTIONS(Vjezbe)
 };
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
@@ -209,7 +212,9 @@ Block keyBlock(const Page& page, std::size_t number, const Task& task)
 
 QString settingsLine(const SeriesSettings& settings)
 {
-    return Texts::tr("Nivo: %1 · %2 zadataka").arg(qt(levelNames[std::size_t(settings.level)])).arg(settings.length);
+    return Texts::tr("Nivo: %1 · %2 zadataka")
+        .arg(qt(language::say("Vjezbe", levelNames[std::size_t(settings.level)])))
+        .arg(settings.length);
 }
 
 QString topicsLine(const SeriesSettings& settings)
@@ -217,7 +222,7 @@ QString topicsLine(const SeriesSettings& settings)
     QStringList topics;
     for (int topic = 0; topic < topicCount; ++topic)
         if (settings.topics[std::size_t(topic)])
-            topics << qt(topicNames[std::size_t(topic)]);
+            topics << qt(language::say("Vjezbe", topicNames[std::size_t(topic)]));
     return Texts::tr("Teme: %1").arg(topics.join(QStringLiteral(", ")));
 }
 
@@ -386,9 +391,10 @@ std::optional<int> paintSections(QPagedPaintDevice& device, const Page& page, co
 
 form::Refusal notSaved(const QString& path, const QString& reason)
 {
-    return form::Refusal{
-        Texts::tr("Datoteka %1 nije sačuvana: %2").arg(QFileInfo(path).absoluteFilePath(), reason).toStdString(),
-        Texts::tr("Vježbe").toStdString()};
+    return form::Refusal{QCoreApplication::translate("Vjezbe", "Datoteka %1 nije sačuvana: %2")
+                             .arg(QFileInfo(path).absoluteFilePath(), reason)
+                             .toStdString(),
+                         QCoreApplication::translate("Vjezbe", "Vježbe").toStdString()};
 }
 
 QString failureReason(const QSaveFile& file)
@@ -563,7 +569,7 @@ QString reportFileName(const SeriesRecord& record)
 {
     QString when = qt(record.when);
     when.replace(u' ', u'-').remove(u':');
-    return QStringLiteral("Vjezbe-izvjestaj-%1-%2.pdf").arg(qt(record.code), when);
+    return Texts::tr("Vjezbe-izvjestaj-%1-%2.pdf").arg(qt(record.code), when);
 }
 
 form::Outcome<qint64> writeTextFile(const QString& path, const std::string& text)
@@ -586,6 +592,8 @@ int worksheetsFromCommandLine(int argc, char* argv[], const WorksheetCommand& co
     // Pages need fonts, not a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // The language was taken before the application existed: its translation joins it now.
+    form::useLanguage(language::current());
     WorksheetRequest request{.withKey = command.withKey};
     for (const SeriesSettings& settings : command.groups) {
         const form::Outcome<Series> series = makeSeries(settings);

@@ -3,6 +3,7 @@
 #include "store.h"
 #include "testing.h"
 #include "topic_chart.h"
+#include "translations.h"
 #include "vjezbe.h"
 
 #include <QFileInfo>
@@ -82,6 +83,7 @@ protected:
         if (program)
             EXPECT_EQ(program->unhandledFailures(), 0);
         program.reset();
+        useLanguage(language::Language::bs);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
@@ -285,4 +287,68 @@ TEST_F(PupilRecord, AStoreThatFailsNeverStopsPractice)
     EXPECT_TRUE(program->window<Form2>().isVisible()) << "the next series starts";
     finish(played(2));
     EXPECT_EQ(dialogs.boxes.size(), 1u) << "said once";
+}
+
+// Jezik, by keyboard: each step down the list is remembered for the suite and spoken at once by
+// every window, with what was typed and chosen kept, the worksheets' codes too.
+TEST_F(PupilRecord, TheLanguageChosenIsRememberedAndSpokenAtOnce)
+{
+    Form1& first = start();
+    auto* chooser = find<ComboBox>(first, "Language");
+    QStringList names;
+    for (int i = 0; i < chooser->count(); ++i)
+        names << chooser->itemText(i);
+    EXPECT_EQ(names, (QStringList{"Bosanski", "Hrvatski", "Српски", "English"}));
+    EXPECT_EQ(chooser->currentText(), "Bosanski");
+    EXPECT_EQ(chooser->accessibleName(), "Jezik");
+    find<TextBox>(first, "PupilName")->setText(QStringLiteral("Ana Anić"));
+    find<TextBox>(first, "PupilClass")->setText(QStringLiteral("3b"));
+    find<CheckBox>(first, "Topic2")->setChecked(false);
+    find<ComboBox>(first, "Length")->setListIndex(0);
+    typeText(find<TextBox>(first, "Series"), QStringLiteral("4711"));
+    find<Button>(first, "Worksheets")->click();
+    Form4& sheets = program->window<Form4>();
+    ASSERT_TRUE(sheets.isVisible());
+    find<TextBox>(sheets, "Code2")->setText(QStringLiteral("EJ43GYAF"));
+    const QString code = find<Label>(first, "SeriesNote")->text().section(u' ', -1);
+
+    const QString remembered[] = {"hr", "sr", "en"};
+    for (const QString& expected : remembered) {
+        QWidget* chooserNow = find<ComboBox>(program->window<Form1>(), "Language");
+        chooserNow->activateWindow();
+        chooserNow->setFocus();
+        QTest::keyClick(chooserNow, Qt::Key_Down);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(QSettings(QStringLiteral("ba.razvojnitim"), QStringLiteral("jezik")).value("language"), expected);
+    }
+    EXPECT_EQ(chosenLanguage(), language::Language::en);
+
+    Form1& english = program->window<Form1>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&english));
+    EXPECT_EQ(english.windowTitle(), "Practice");
+    EXPECT_EQ(find<Label>(english, "LanguageLabel")->text(), "Language:");
+    EXPECT_EQ(find<Button>(english, "Start")->text(), "Start");
+    EXPECT_EQ(find<ComboBox>(english, "Language")->accessibleName(), "Language");
+    EXPECT_EQ(find<ComboBox>(english, "Language")->currentText(), "English");
+    EXPECT_EQ(QApplication::focusWidget(), find<ComboBox>(english, "Language"));
+    EXPECT_EQ(find<TextBox>(english, "PupilName")->text(), "Ana Anić");
+    EXPECT_EQ(find<TextBox>(english, "PupilClass")->text(), "3b");
+    EXPECT_EQ(find<TextBox>(english, "Series")->text(), "4711");
+    EXPECT_FALSE(find<CheckBox>(english, "Topic2")->isChecked());
+    EXPECT_EQ(find<ComboBox>(english, "Length")->listIndex(), 0);
+    EXPECT_EQ(find<Label>(english, "SeriesNote")->text(), "Series code: " + code);
+
+    Form4& englishSheets = program->window<Form4>();
+    EXPECT_NE(&englishSheets, &sheets);
+    EXPECT_TRUE(englishSheets.isVisible());
+    EXPECT_EQ(englishSheets.windowTitle(), "Practice: worksheets");
+    EXPECT_EQ(find<TextBox>(englishSheets, "Code2")->text(), "EJ43GYAF");
+    EXPECT_TRUE(find<TextBox>(englishSheets, "Code2")->isVisible());
+
+    // Home goes back to the first, the source language.
+    QTest::keyClick(find<ComboBox>(english, "Language"), Qt::Key_Home);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(program->window<Form1>().windowTitle(), "Vježbe");
+    EXPECT_EQ(chosenLanguage(), language::Language::bs);
+    EXPECT_EQ(language::current(), language::Language::bs);
 }
