@@ -31,8 +31,8 @@ Form1::Form1()
     Frame2 = make<Frame>(this, {.name = "Frame2", .place = {5520, 3840, 2535, 735}, .accessible = Texts::tr("Dugmad"), .background = QColor(255, 128, 0)});
     Line1 = new Line(this, "Line1", {5520, 1920}, {8040, 1920}, 3, Qt::red);
 
-    Label1 = make<Label>(this, {.name = "Label1", .place = {120, 4440, 5175, 855}, .text = Texts::tr("Ukupan otpor paralelne veze manji je od najmanjeg orpornika u strujnom kolu"), .font = boxFont, .foreground = Qt::red});
-    Label2 = make<Label>(this, {.name = "Label2", .place = {0, 5280, 5295, 855}, .text = Texts::tr("Ukupna struja kola jednaka je zbiru struja u pojedinim granama"), .font = boxFont, .foreground = Qt::blue});
+    Label1 = make<Label>(this, {.name = "Label1", .place = {120, 4440, 5175, 855}, .text = Texts::tr("Ukupan otpor paralelne veze manji je od najmanjeg orpornika u strujnom kolu"), .font = boxFont, .foreground = Qt::red, .shrinksToFit = true});
+    Label2 = make<Label>(this, {.name = "Label2", .place = {0, 5280, 5295, 855}, .text = Texts::tr("Ukupna struja kola jednaka je zbiru struja u pojedinim granama"), .font = boxFont, .foreground = Qt::blue, .shrinksToFit = true});
     // The rules said in words: a screen reader spells out slashes and drops subscripts.
     Picture1 = make<PicturePanel>(this, {.name = "Picture1", .place = {5880, 4560, 2055, 735}, .accessible = Texts::tr("Formula ukupnog otpora"), .description = Texts::tr("jedan kroz R jednako je jedan kroz R1 plus jedan kroz R2"), .picture = drawings::resistanceRule()});
     Picture2 = make<PicturePanel>(this, {.name = "Picture2", .place = {5880, 5520, 2055, 495}, .accessible = Texts::tr("Formula ukupne struje"), .description = Texts::tr("I jednako je I1 plus I2"), .picture = drawings::currentRule()});

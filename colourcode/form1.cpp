@@ -57,10 +57,10 @@ Form1::Form1()
     new Line(this, "Line5", {360, 600}, {3840, 600});
     new Line(this, "Line6", {3720, 240}, {3720, 720});
     Command4 = make<Button>(this, {.name = "Command4", .place = {7320, 120, 1215, 855}, .accessible = Texts::tr("O programu"), .description = Texts::tr("Knjiga: podaci o programu"), .background = white, .tip = Texts::tr("O programu")});
-    Label1 = make<Label>(this, {.name = "Label1", .place = {1080, 720, 1455, 375}, .text = Texts::tr("1. cifra"), .font = text, .alignment = centred});
-    Label2 = make<Label>(this, {.name = "Label2", .place = {2520, 720, 1455, 375}, .text = Texts::tr("2. cifra"), .font = text, .alignment = centred});
-    Label3 = make<Label>(this, {.name = "Label3", .place = {3960, 600, 1455, 615}, .text = Texts::tr("dekadni faktor"), .font = text, .alignment = centred});
-    Label4 = make<Label>(this, {.name = "Label4", .place = {5520, 720, 1455, 375}, .text = Texts::tr("tolerancija"), .font = text, .alignment = centred});
+    Label1 = make<Label>(this, {.name = "Label1", .place = {1080, 720, 1455, 375}, .text = Texts::tr("1. cifra"), .font = text, .alignment = centred, .shrinksToFit = true});
+    Label2 = make<Label>(this, {.name = "Label2", .place = {2520, 720, 1455, 375}, .text = Texts::tr("2. cifra"), .font = text, .alignment = centred, .shrinksToFit = true});
+    Label3 = make<Label>(this, {.name = "Label3", .place = {3960, 600, 1455, 615}, .text = Texts::tr("dekadni faktor"), .font = text, .alignment = centred, .shrinksToFit = true});
+    Label4 = make<Label>(this, {.name = "Label4", .place = {5520, 720, 1455, 375}, .text = Texts::tr("tolerancija"), .font = text, .alignment = centred, .shrinksToFit = true});
     Combo1 = make<ComboBox>(this, {.name = "Combo1", .place = {1080, 1320, 1455, 315}, .text = Texts::tr("1. prsten"), .accessible = Texts::tr("Boja prvog prstena"), .font = list, .tip = Texts::tr("Odaberi boju prvog prstena")});
     Combo2 = make<ComboBox>(this, {.name = "Combo2", .place = {2520, 1320, 1575, 315}, .text = Texts::tr("2. prsten"), .accessible = Texts::tr("Boja drugog prstena"), .font = list, .tip = Texts::tr("Odaberi boju drugog prstena")});
     Combo3 = make<ComboBox>(this, {.name = "Combo3", .place = {4080, 1320, 1335, 315}, .text = Texts::tr("3. prsten"), .accessible = Texts::tr("Boja trećeg prstena"), .font = list, .tip = Texts::tr("Odaberi boju trećeg prstena")});

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Ukupan otpor paralelne veze manji je od najmanjeg orpornika u strujnom kolu</source>
-        <translation>The total resistance of a parallel connection is smaller than the smallest resistor in the circuit</translation>
+        <translation>The total resistance in parallel is smaller than the smallest resistor in the circuit</translation>
     </message>
     <message>
         <source>Ukupna struja kola jednaka je zbiru struja u pojedinim granama</source>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Поништи</translation>
+        <translation>Ресет</translation>
     </message>
     <message>
         <source>Izlaz</source>

@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Kako izgleda otpornik poznate vrijednosti</source>
-        <translation>What a resistor of a known value looks like</translation>
+        <translation>Show the bands of a known value</translation>
     </message>
     <message>
         <source>Prikaži</source>

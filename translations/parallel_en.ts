@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Mozete unijeti do 10 otpornika, ako vam dojadi kad god unesete 0 ili prazan odgovor program ce se zaustaviti. Pitanja o programu rado primamo.</source>
-        <translation>You can enter up to 10 resistors. Had enough? Enter 0 or an empty answer at any time and the program stops. Questions about the program are welcome.</translation>
+        <translation>You can enter up to 10 resistors; enter 0 or nothing whenever you have had enough and the program stops. Questions about the program are welcome.</translation>
     </message>
     <message>
         <source>otpornost</source>
