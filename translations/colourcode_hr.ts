@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>1. cifra</source>
-        <translation>1. znamenka</translation>
+        <translation>1. brojka</translation>
     </message>
     <message>
         <source>2. cifra</source>
-        <translation>2. znamenka</translation>
+        <translation>2. brojka</translation>
     </message>
     <message>
         <source>dekadni faktor</source>

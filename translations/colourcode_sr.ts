@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Računaj</source>
-        <translation>Израчунај</translation>
+        <translation>Рачунај</translation>
     </message>
     <message>
         <source>Tijelo otpornika</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Kako izgleda otpornik poznate vrijednosti</source>
-        <translation>Како изгледа отпорник познате вриједности</translation>
+        <translation>Траке за познату вриједност</translation>
     </message>
     <message>
         <source>Prikaži</source>
