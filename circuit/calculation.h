@@ -21,12 +21,14 @@ struct Calculation {
 
 // R1 = 0, R2 = 0 or R1 + R2 = 0: a division by zero.
 inline const form::Refusal zeroResistance{
-    "Otpori R1 i R2 moraju biti različiti od nule, a njihov zbir ne smije biti nula.", form::texts::errorTitle};
+    SAY_LATER("Tavelo", "Otpori R1 i R2 moraju biti različiti od nule, a njihov zbir ne smije biti nula."),
+    form::texts::errorTitle};
 // A typed number beyond the double range.
 inline const form::Refusal numberTooLarge{form::texts::numberTooLarge, form::texts::errorTitle};
 // Typed numbers in range whose currents or resistance lie beyond it.
-inline const form::Refusal resultTooLarge{"Rezultat je prevelik: izlazi izvan opsega brojeva s kojima program računa.",
-                                          form::texts::errorTitle};
+inline const form::Refusal resultTooLarge{
+    SAY_LATER("Tavelo", "Rezultat je prevelik: izlazi izvan opsega brojeva s kojima program računa."),
+    form::texts::errorTitle};
 
 // The four texts, or the refusal above that stops the calculation.
 form::Outcome<Calculation> calculate(std::string_view voltage, std::string_view resistance1,

@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -225,10 +226,10 @@ form::Picture unit(const QString& unit)
 
 form::Picture credit()
 {
-    return drawnPicture({209, 25}, [](QPainter& painter) {
+    const QString credit = QCoreApplication::translate("Tavelo", "Razvojni tim, decembar 2026");
+    return drawnPicture({209, 25}, [credit](QPainter& painter) {
         painter.setPen(QColor(70, 70, 70));
-        serif(15, true).draw(painter, QRectF(0, 0, 209, 25), Qt::AlignCenter,
-                             QStringLiteral("Razvojni tim, decembar 2026"));
+        serif(15, true).draw(painter, QRectF(0, 0, 209, 25), Qt::AlignCenter, credit);
     });
 }
 

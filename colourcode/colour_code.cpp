@@ -39,19 +39,23 @@ form::Outcome<Reading> readBands(std::int16_t firstDigit, std::int16_t secondDig
     const double resistance = *product;
 
     // Exactly 1000 and 1000000 ohms read best in the larger unit, as "1 kiloom(a)".
+    // One whole sentence a unit, so a language may decline the unit as it needs.
     Reading reading;
-    std::string prefix;
+    const char* sentence =
+        SAY_LATER("vovezuzod", "Otpornik na slici ima vrijednost od %1 om(a) uz toleranciju od %2 procenata");
     if (resistance >= 1000000) {
         reading.shown = resistance / 1000000;
-        prefix = "Mega";
+        sentence =
+            SAY_LATER("vovezuzod", "Otpornik na slici ima vrijednost od %1 Megaom(a) uz toleranciju od %2 procenata");
     } else if (resistance >= 1000) {
         reading.shown = resistance / 1000;
-        prefix = "kilo";
+        sentence =
+            SAY_LATER("vovezuzod", "Otpornik na slici ima vrijednost od %1 kiloom(a) uz toleranciju od %2 procenata");
     } else {
         reading.shown = resistance;
     }
-    reading.sentence = "Otpornik na slici ima vrijednost od " + form::numberToText(reading.shown) + " " + prefix +
-                       "om(a) uz toleranciju od " + std::to_string(tolerancePercent) + " procenata";
+    reading.sentence = language::filled(language::say("vovezuzod", sentence),
+                                        {form::numberToText(reading.shown), std::to_string(tolerancePercent)});
     return reading;
 }
 

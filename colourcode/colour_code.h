@@ -36,18 +36,18 @@ struct ColourRow {
 // Rows 0 to 9 are the digits 0 to 9 and the multipliers 10^row; rows 10 and 11 are gold and
 // silver, multipliers 0.1 and 0.01 (as the nearest doubles, not exact tenths).
 inline constexpr std::array<ColourRow, multiplierRows> bandColours{{
-    {"crna", 1, {0, 0, 0}},
-    {"smeđa", 10, {128, 64, 0}},
-    {"crvena", 100, {255, 0, 0}},
-    {"narandžasta", 1000, {255, 128, 0}},
-    {"žuta", 10000, {255, 255, 0}},
-    {"zelena", 100000, {0, 192, 0}},
-    {"plava", 1000000, {0, 0, 255}},
-    {"ljubičasta", 10000000, {192, 0, 192}},
-    {"siva", 100000000, {128, 128, 128}},
-    {"bijela", 1000000000, {255, 255, 255}},
-    {"Zlatna", 0.1, {192, 192, 0}},
-    {"srebrna", 0.01, {224, 224, 224}},
+    {SAY_LATER("vovezuzod", "crna"), 1, {0, 0, 0}},
+    {SAY_LATER("vovezuzod", "smeđa"), 10, {128, 64, 0}},
+    {SAY_LATER("vovezuzod", "crvena"), 100, {255, 0, 0}},
+    {SAY_LATER("vovezuzod", "narandžasta"), 1000, {255, 128, 0}},
+    {SAY_LATER("vovezuzod", "žuta"), 10000, {255, 255, 0}},
+    {SAY_LATER("vovezuzod", "zelena"), 100000, {0, 192, 0}},
+    {SAY_LATER("vovezuzod", "plava"), 1000000, {0, 0, 255}},
+    {SAY_LATER("vovezuzod", "ljubičasta"), 10000000, {192, 0, 192}},
+    {SAY_LATER("vovezuzod", "siva"), 100000000, {128, 128, 128}},
+    {SAY_LATER("vovezuzod", "bijela"), 1000000000, {255, 255, 255}},
+    {SAY_LATER("vovezuzod", "Zlatna"), 0.1, {192, 192, 0}},
+    {SAY_LATER("vovezuzod", "srebrna"), 0.01, {224, 224, 224}},
 }};
 
 struct ToleranceEntry {
@@ -58,14 +58,15 @@ struct ToleranceEntry {
 
 // The band-4 list: its index is not a row of the colour table.
 inline constexpr std::array<ToleranceEntry, toleranceEntries> toleranceBands{{
-    {"Zlatna", 5, bandColours[10].fill},
-    {"srebrna", 10, bandColours[11].fill},
-    {"bez boje", 20, bodyColour},
+    {SAY_LATER("vovezuzod", "Zlatna"), 5, bandColours[10].fill},
+    {SAY_LATER("vovezuzod", "srebrna"), 10, bandColours[11].fill},
+    {SAY_LATER("vovezuzod", "bez boje"), 20, bodyColour},
 }};
 
 // The unit list of the value entry and the power of ten that takes each unit to hundredths
 // of an ohm.
-inline constexpr std::array<const char*, 3> unitTexts{"Om", "Kiloom", "Megaom"};
+inline constexpr std::array<const char*, 3> unitTexts{SAY_LATER("vovezuzod", "Om"), SAY_LATER("vovezuzod", "Kiloom"),
+                                                      SAY_LATER("vovezuzod", "Megaom")};
 inline constexpr std::array<int, 3> unitHundredthsExponent{2, 5, 8};
 inline constexpr std::array<const char*, 3> toleranceTexts{"5", "10", "20"};
 
@@ -82,8 +83,9 @@ struct Reading {
 
 // The refusal of a resistance no four-band code states. The title is cut short on a narrow box,
 // so the body says it again, whole.
-inline const form::Refusal noSuchResistor{"nemojte pretjerivati, takvi otpornici se ne proizvode",
-                                          "nemojte pretjerivati, takvi otpornici se ne proizvode"};
+inline const form::Refusal noSuchResistor{
+    SAY_LATER("vovezuzod", "nemojte pretjerivati, takvi otpornici se ne proizvode"),
+    SAY_LATER("vovezuzod", "nemojte pretjerivati, takvi otpornici se ne proizvode")};
 
 // The resistance in ohms that the band values stand for: the two-digit number times the
 // multiplier, as a double (47 × 0.01 is 0.47000000000000003); noSuchResistor when it cannot be
@@ -107,7 +109,8 @@ struct Bands {
 };
 
 // Without a unit the typed number cannot be scaled.
-inline const form::Refusal noUnitChosen{"Odaberite jedinicu: Om, Kiloom ili Megaom.", "Vrijednosti otpornika"};
+inline const form::Refusal noUnitChosen{SAY_LATER("vovezuzod", "Odaberite jedinicu: Om, Kiloom ili Megaom."),
+                                        SAY_LATER("vovezuzod", "Vrijednosti otpornika")};
 
 // Reads the leading number of the typed text exactly, as decimal digits, scales it by the
 // unit (an index of unitTexts, -1 for none) and cuts it to two significant digits. Refused

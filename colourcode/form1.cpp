@@ -7,11 +7,17 @@
 #include "dialogs.h"
 #include "program.h"
 
+#include <QCoreApplication>
+
 namespace vovezuzod {
 
 using namespace form;
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(vovezuzod)
+};
 
 QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
@@ -19,7 +25,7 @@ QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 template <class Entry> void paintBand(Shape* band, const Entry& entry)
 {
     band->setFillColour(colour(entry.fill));
-    band->setAccessibleDescription(QString::fromUtf8(entry.text));
+    band->setAccessibleDescription(Texts::tr(entry.text));
 }
 
 // The entry picked in a list among its first `entries`; none while nothing is picked. An entry
@@ -33,7 +39,7 @@ std::optional<int> picked(const ComboBox* list, int entries)
 } // namespace
 
 Form1::Form1()
-    : Form({.name = "Form1", .caption = "Vrijednosti otpornika", .width = 8850, .height = 7095,
+    : Form({.name = "Form1", .caption = Texts::tr("Vrijednosti otpornika"), .width = 8850, .height = 7095,
             .kind = WindowKind::CloseOnly, .place = QPoint(1440, 1305), .font = msSansSerif(17.25, Bold),
             .icon = artwork::resistorIcon()})
 {
@@ -46,38 +52,38 @@ Form1::Form1()
 
     // One line per control, in the order the window's table lists them.
     // clang-format off
-    Label8 = make<Label>(this, {.name = "Label8", .place = {240, 120, 4575, 375}, .text = "Obilježavanje otpornika", .font = msSansSerif(12, BoldItalic), .foreground = blue});
-    Shape6 = make<Shape>(this, {.name = "Shape6", .place = {240, 120, 3375, 375}, .accessible = "Okvir naslova"});
+    Label8 = make<Label>(this, {.name = "Label8", .place = {240, 120, 4575, 375}, .text = Texts::tr("Obilježavanje otpornika"), .font = msSansSerif(12, BoldItalic), .foreground = blue});
+    Shape6 = make<Shape>(this, {.name = "Shape6", .place = {240, 120, 3375, 375}, .accessible = Texts::tr("Okvir naslova")});
     new Line(this, "Line5", {360, 600}, {3840, 600});
     new Line(this, "Line6", {3720, 240}, {3720, 720});
-    Command4 = make<Button>(this, {.name = "Command4", .place = {7320, 120, 1215, 855}, .accessible = "O programu", .description = "Knjiga: podaci o programu", .background = white, .tip = "O programu"});
-    Label1 = make<Label>(this, {.name = "Label1", .place = {1080, 720, 1455, 375}, .text = "1. cifra", .font = text, .alignment = centred});
-    Label2 = make<Label>(this, {.name = "Label2", .place = {2520, 720, 1455, 375}, .text = "2. cifra", .font = text, .alignment = centred});
-    Label3 = make<Label>(this, {.name = "Label3", .place = {3960, 600, 1455, 615}, .text = "dekadni faktor", .font = text, .alignment = centred});
-    Label4 = make<Label>(this, {.name = "Label4", .place = {5520, 720, 1455, 375}, .text = "tolerancija", .font = text, .alignment = centred});
-    Combo1 = make<ComboBox>(this, {.name = "Combo1", .place = {1080, 1320, 1455, 315}, .text = "1. prsten", .accessible = "Boja prvog prstena", .font = list, .tip = "Odaberi boju prvog prstena"});
-    Combo2 = make<ComboBox>(this, {.name = "Combo2", .place = {2520, 1320, 1575, 315}, .text = "2. prsten", .accessible = "Boja drugog prstena", .font = list, .tip = "Odaberi boju drugog prstena"});
-    Combo3 = make<ComboBox>(this, {.name = "Combo3", .place = {4080, 1320, 1335, 315}, .text = "3. prsten", .accessible = "Boja trećeg prstena", .font = list, .tip = "Odaberi boju trećeg prstena"});
-    Combo4 = make<ComboBox>(this, {.name = "Combo4", .place = {5400, 1320, 1455, 315}, .text = "4. prsten", .accessible = "Boja četvrtog prstena", .font = list, .tip = "Odaberi boju četvrtog prstena"});
-    Command3 = make<Button>(this, {.name = "Command3", .place = {7320, 1080, 1215, 1095}, .text = "Računaj", .font = text, .background = white, .visible = false});
-    Shape1 = make<Shape>(this, {.name = "Shape1", .place = {1080, 1920, 5895, 1335}, .accessible = "Tijelo otpornika"});
-    Shape2 = make<Shape>(this, {.name = "Shape2", .place = {1560, 1920, 375, 1335}, .accessible = "Prvi prsten", .description = "bez boje"});
-    Shape3 = make<Shape>(this, {.name = "Shape3", .place = {3000, 1920, 375, 1335}, .accessible = "Drugi prsten", .description = "bez boje"});
-    Shape4 = make<Shape>(this, {.name = "Shape4", .place = {4320, 1920, 375, 1335}, .accessible = "Treći prsten", .description = "bez boje"});
-    Shape5 = make<Shape>(this, {.name = "Shape5", .place = {5760, 1920, 375, 1335}, .accessible = "Četvrti prsten", .description = "bez boje"});
+    Command4 = make<Button>(this, {.name = "Command4", .place = {7320, 120, 1215, 855}, .accessible = Texts::tr("O programu"), .description = Texts::tr("Knjiga: podaci o programu"), .background = white, .tip = Texts::tr("O programu")});
+    Label1 = make<Label>(this, {.name = "Label1", .place = {1080, 720, 1455, 375}, .text = Texts::tr("1. cifra"), .font = text, .alignment = centred, .shrinksToFit = true});
+    Label2 = make<Label>(this, {.name = "Label2", .place = {2520, 720, 1455, 375}, .text = Texts::tr("2. cifra"), .font = text, .alignment = centred, .shrinksToFit = true});
+    Label3 = make<Label>(this, {.name = "Label3", .place = {3960, 600, 1455, 615}, .text = Texts::tr("dekadni faktor"), .font = text, .alignment = centred, .shrinksToFit = true});
+    Label4 = make<Label>(this, {.name = "Label4", .place = {5520, 720, 1455, 375}, .text = Texts::tr("tolerancija"), .font = text, .alignment = centred, .shrinksToFit = true});
+    Combo1 = make<ComboBox>(this, {.name = "Combo1", .place = {1080, 1320, 1455, 315}, .text = Texts::tr("1. prsten"), .accessible = Texts::tr("Boja prvog prstena"), .font = list, .tip = Texts::tr("Odaberi boju prvog prstena")});
+    Combo2 = make<ComboBox>(this, {.name = "Combo2", .place = {2520, 1320, 1575, 315}, .text = Texts::tr("2. prsten"), .accessible = Texts::tr("Boja drugog prstena"), .font = list, .tip = Texts::tr("Odaberi boju drugog prstena")});
+    Combo3 = make<ComboBox>(this, {.name = "Combo3", .place = {4080, 1320, 1335, 315}, .text = Texts::tr("3. prsten"), .accessible = Texts::tr("Boja trećeg prstena"), .font = list, .tip = Texts::tr("Odaberi boju trećeg prstena")});
+    Combo4 = make<ComboBox>(this, {.name = "Combo4", .place = {5400, 1320, 1455, 315}, .text = Texts::tr("4. prsten"), .accessible = Texts::tr("Boja četvrtog prstena"), .font = list, .tip = Texts::tr("Odaberi boju četvrtog prstena")});
+    Command3 = make<Button>(this, {.name = "Command3", .place = {7320, 1080, 1215, 1095}, .text = Texts::tr("Računaj"), .font = text, .background = white, .visible = false});
+    Shape1 = make<Shape>(this, {.name = "Shape1", .place = {1080, 1920, 5895, 1335}, .accessible = Texts::tr("Tijelo otpornika")});
+    Shape2 = make<Shape>(this, {.name = "Shape2", .place = {1560, 1920, 375, 1335}, .accessible = Texts::tr("Prvi prsten"), .description = Texts::tr("bez boje")});
+    Shape3 = make<Shape>(this, {.name = "Shape3", .place = {3000, 1920, 375, 1335}, .accessible = Texts::tr("Drugi prsten"), .description = Texts::tr("bez boje")});
+    Shape4 = make<Shape>(this, {.name = "Shape4", .place = {4320, 1920, 375, 1335}, .accessible = Texts::tr("Treći prsten"), .description = Texts::tr("bez boje")});
+    Shape5 = make<Shape>(this, {.name = "Shape5", .place = {5760, 1920, 375, 1335}, .accessible = Texts::tr("Četvrti prsten"), .description = Texts::tr("bez boje")});
     new Line(this, "Line1", {480, 2280}, {1080, 2280}, 3);
     new Line(this, "Line2", {6960, 2280}, {7680, 2280}, 3);
     new Line(this, "Line3", {480, 2280}, {480, 3480}, 3);
     new Line(this, "Line4", {7680, 2280}, {7680, 3480}, 3);
     Label5 = make<Label>(this, {.name = "Label5", .place = {360, 3960, 8295, 1215}, .font = text, .shrinksToFit = true, .selectable = true, .visible = false});
-    Text1 = make<TextBox>(this, {.name = "Text1", .place = {360, 5400, 2295, 420}, .text = "1", .accessible = "Vrijednost otpora", .font = text, .typingLimit = 12, .tip = "Molim Vas da kao decimalni zarez koristite tačku", .visible = false});
-    Combo5 = make<ComboBox>(this, {.name = "Combo5", .place = {2760, 5400, 1455, 420}, .text = "prefiks", .accessible = "Jedinica", .font = text, .visible = false});
-    Label7 = make<Label>(this, {.name = "Label7", .place = {360, 6000, 2055, 375}, .text = "Tolerancija ", .font = text, .visible = false});
-    Combo6 = make<ComboBox>(this, {.name = "Combo6", .place = {2760, 6000, 1455, 420}, .text = "%", .accessible = "Tolerancija u procentima", .font = text, .visible = false});
-    Command1 = make<Button>(this, {.name = "Command1", .place = {5760, 5280, 2655, 855}, .text = "Kako izgleda otpornik poznate vrijednosti", .font = text, .visible = false});
-    Command2 = make<Button>(this, {.name = "Command2", .place = {5760, 5280, 2655, 855}, .text = "Prikaži", .font = text, .visible = false});
-    Command5 = make<Button>(this, {.name = "Command5", .place = {5760, 6240, 2655, 495}, .text = "Izlaz"});
-    Label6 = make<Label>(this, {.name = "Label6", .place = {360, 6600, 4335, 375}, .text = "Razvojni tim, decembar 2026", .font = timesNewRoman(12, BoldItalic), .foreground = blue});
+    Text1 = make<TextBox>(this, {.name = "Text1", .place = {360, 5400, 2295, 420}, .text = "1", .accessible = Texts::tr("Vrijednost otpora"), .font = text, .typingLimit = 12, .tip = Texts::tr("Molim Vas da kao decimalni zarez koristite tačku"), .visible = false});
+    Combo5 = make<ComboBox>(this, {.name = "Combo5", .place = {2760, 5400, 1455, 420}, .text = Texts::tr("prefiks"), .accessible = Texts::tr("Jedinica"), .font = text, .visible = false});
+    Label7 = make<Label>(this, {.name = "Label7", .place = {360, 6000, 2055, 375}, .text = Texts::tr("Tolerancija "), .font = text, .visible = false});
+    Combo6 = make<ComboBox>(this, {.name = "Combo6", .place = {2760, 6000, 1455, 420}, .text = "%", .accessible = Texts::tr("Tolerancija u procentima"), .font = text, .visible = false});
+    Command1 = make<Button>(this, {.name = "Command1", .place = {5760, 5280, 2655, 855}, .text = Texts::tr("Kako izgleda otpornik poznate vrijednosti"), .font = text, .visible = false});
+    Command2 = make<Button>(this, {.name = "Command2", .place = {5760, 5280, 2655, 855}, .text = Texts::tr("Prikaži"), .font = text, .visible = false});
+    Command5 = make<Button>(this, {.name = "Command5", .place = {5760, 6240, 2655, 495}, .text = Texts::tr("Izlaz")});
+    Label6 = make<Label>(this, {.name = "Label6", .place = {360, 6600, 4335, 375}, .text = Texts::tr("Razvojni tim, decembar 2026"), .font = timesNewRoman(12, BoldItalic), .foreground = blue});
     new Line(this, "Line7", {120, 6960}, {8760, 6960}, 3, body);
     new Line(this, "Line8", {8760, 120}, {8760, 6960}, 3, body);
     // clang-format on
@@ -93,7 +99,7 @@ Form1::Form1()
     Command3->setPictures({}, artwork::banner());
     Command5->setPictures(artwork::arrowRight(), artwork::arrowDown());
     for (const char* unit : unitTexts)
-        Combo5->addEntry(QString::fromUtf8(unit));
+        Combo5->addEntry(Texts::tr(unit));
     for (const char* percent : toleranceTexts)
         Combo6->addEntry(QString::fromUtf8(percent));
 
@@ -114,13 +120,13 @@ Form1::Form1()
 void Form1::Form_Load()
 {
     for (int row = 0; row < digitRows; ++row) {
-        Combo1->addEntry(QString::fromUtf8(bandColours[row].text));
-        Combo2->addEntry(QString::fromUtf8(bandColours[row].text));
+        Combo1->addEntry(Texts::tr(bandColours[row].text));
+        Combo2->addEntry(Texts::tr(bandColours[row].text));
     }
     for (const ColourRow& row : bandColours)
-        Combo3->addEntry(QString::fromUtf8(row.text));
+        Combo3->addEntry(Texts::tr(row.text));
     for (const ToleranceEntry& entry : toleranceBands)
-        Combo4->addEntry(QString::fromUtf8(entry.text));
+        Combo4->addEntry(Texts::tr(entry.text));
 }
 
 void Form1::Combo1_Click()
@@ -175,7 +181,7 @@ void Form1::Command2_Click()
     const Outcome<Bands> bands = bandsForValue(Text1->text().toStdString(), Combo5->listIndex());
     // Declined before anything changes, so the drawn resistor never states another value.
     if (!bands) {
-        messageBox(bands.refusal());
+        messageBox(said("vovezuzod", bands.refusal()));
         return;
     }
     Label5->hide();
@@ -192,7 +198,7 @@ void Form1::Command3_Click()
 {
     const Outcome<Reading> reading = readBands(FirstDigit, SecondDigit, Multiplier, TolerancePercent);
     if (!reading) {
-        messageBox(reading.refusal());
+        messageBox(said("vovezuzod", reading.refusal()));
         return;
     }
     // A zero value does not bring the sentence into view.

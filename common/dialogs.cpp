@@ -24,9 +24,9 @@ public:
         box.setWindowTitle(title);
         box.setLabelText(prompt);
         box.setTextValue(defaultText);
-        // The programs speak Bosnian: the prompt's own buttons too (OK is said as it is).
-        box.setOkButtonText(QStringLiteral("OK"));
-        box.setCancelButtonText(QStringLiteral("Odustani"));
+        // The prompt's own buttons speak the program's language, not the desktop's.
+        box.setOkButtonText(QCoreApplication::translate("form", "OK"));
+        box.setCancelButtonText(QCoreApplication::translate("form", "Odustani"));
         return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 
@@ -35,8 +35,8 @@ public:
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
         box.setAccessibleName(title);
         box.setAccessibleDescription(text);
-        const QAbstractButton* yes = box.addButton(QStringLiteral("Da"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+        const QAbstractButton* yes = box.addButton(QCoreApplication::translate("form", "Da"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QCoreApplication::translate("form", "Ne"), QMessageBox::NoRole);
         box.setDefaultButton(no);
         box.setEscapeButton(no);
         box.exec();

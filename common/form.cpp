@@ -25,10 +25,10 @@ int failuresReported = 0;
 QString failureText(Failure failure)
 {
     switch (failure) {
-    case Failure::DivisionByZero: return QStringLiteral("Dijeljenje nulom.");
-    case Failure::Overflow: return QStringLiteral("Prekoračenje: broj je prevelik.");
-    case Failure::TypeMismatch: return QStringLiteral("Neodgovarajući tip podatka.");
-    case Failure::IndexOutOfRange: return QStringLiteral("Indeks je izvan dozvoljenog opsega.");
+    case Failure::DivisionByZero: return QCoreApplication::translate("form", "Dijeljenje nulom.");
+    case Failure::Overflow: return QCoreApplication::translate("form", "Prekoračenje: broj je prevelik.");
+    case Failure::TypeMismatch: return QCoreApplication::translate("form", "Neodgovarajući tip podatka.");
+    case Failure::IndexOutOfRange: return QCoreApplication::translate("form", "Indeks je izvan dozvoljenog opsega.");
     }
     return {};
 }
@@ -36,7 +36,7 @@ QString failureText(Failure failure)
 void reportUnhandled(const QString& what)
 {
     ++failuresReported;
-    messageBox(QStringLiteral("Greška u radu programa: %1\nProgram nastavlja s radom.").arg(what),
+    messageBox(QCoreApplication::translate("form", "Greška u radu programa: %1\nProgram nastavlja s radom.").arg(what),
                QApplication::applicationName());
 }
 
@@ -51,7 +51,7 @@ void runHandler(const std::function<void()>& handler)
     } catch (const Error& error) {
         reportUnhandled(failureText(error.failure()));
     } catch (const std::exception&) {
-        reportUnhandled(QStringLiteral("neočekivana greška."));
+        reportUnhandled(QCoreApplication::translate("form", "neočekivana greška."));
     }
 }
 
@@ -74,7 +74,7 @@ public:
         setObjectName(QStringLiteral("printedText"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        setAccessibleName(QStringLiteral("Ispisani postupak"));
+        setAccessibleName(QCoreApplication::translate("form", "Ispisani postupak"));
     }
 
     void changed()

@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <functional>
@@ -28,13 +29,13 @@ form::Picture resistor()
 
 form::Picture credit()
 {
-    return drawnPicture({661, 18}, [](QPainter& painter) {
+    const QString credit = QCoreApplication::translate("Wembro", "Razvojni tim, decembar 2026");
+    return drawnPicture({661, 18}, [credit](QPainter& painter) {
         QFont font = form::arial(8);
         font.setItalic(true);
         // Drawn from outlines, so it keeps its length at every display scale and always ends
         // before the button that covers the rest of the line.
         const form::PictureFont text(font, 10);
-        const QString credit = QStringLiteral("Razvojni tim, decembar 2026");
         constexpr double room = 120; // pixels from the picture's left edge to just before the button
         painter.save();
         if (const double wide = text.advance(credit); wide > room)

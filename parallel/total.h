@@ -11,16 +11,18 @@
 namespace wembro {
 
 // The reciprocals add up to exactly zero: no total exists.
-inline const form::Refusal zeroConductance{"Ukupni otpor se ne može izračunati: zbir recipročnih vrijednosti je nula.",
-                                           form::texts::errorTitle};
+inline const form::Refusal zeroConductance{
+    SAY_LATER("Wembro", "Ukupni otpor se ne može izračunati: zbir recipročnih vrijednosti je nula."),
+    form::texts::errorTitle};
 // The answer itself lies beyond the double range.
 inline const form::Refusal numberTooLarge{form::texts::numberTooLarge, form::texts::errorTitle};
 // The answer is so close to zero that its reciprocal, or the sum of the reciprocals, lies beyond it.
-inline const form::Refusal numberTooSmall{"Uneseni broj je premali: zbir recipročnih vrijednosti je prevelik.",
-                                          form::texts::errorTitle};
+inline const form::Refusal numberTooSmall{
+    SAY_LATER("Wembro", "Uneseni broj je premali: zbir recipročnih vrijednosti je prevelik."), form::texts::errorTitle};
 // The reciprocals nearly cancel: the total would lie beyond the double range.
-inline const form::Refusal totalTooLarge{"Ukupni otpor je prevelik: zbir recipročnih vrijednosti je skoro nula.",
-                                         form::texts::errorTitle};
+inline const form::Refusal totalTooLarge{
+    SAY_LATER("Wembro", "Ukupni otpor je prevelik: zbir recipročnih vrijednosti je skoro nula."),
+    form::texts::errorTitle};
 
 // One run: up to ten resistances; each adds its reciprocal to the running sum.
 class ParallelRun {

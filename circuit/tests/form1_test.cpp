@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "tavelo.h"
 #include "testing.h"
+#include "translations.h"
 
 #include <QTest>
 
@@ -189,6 +190,50 @@ TEST_F(CircuitWindow, ExitEndsTheProgramAtOnce)
     click(button("Command3"));
     EXPECT_TRUE(program.ended());
     EXPECT_TRUE(dialogs.boxes.empty()) << "no question asked";
+}
+
+// Another language changes every word of the window and of its refusals, the program's own and
+// the runtime's shared ones, while the numbers keep their form.
+TEST(CircuitInEnglish, WordsAreTranslatedAndNumbersKeepTheirForm)
+{
+    struct English {
+        English() { form::useLanguage(language::Language::en); }
+        ~English() { form::useLanguage(language::Language::bs); }
+    } english;
+    ScriptedDialogs dialogs;
+    form::Program program{tavelo::program};
+    Form1& window = program.start<Form1>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto box = [&window](const char* name) { return find<form::TextBox>(window, name); };
+
+    EXPECT_EQ(window.windowTitle(), "Parallel connection of resistors - Rizezadidi rules");
+    EXPECT_EQ(find<form::Frame>(window, "Frame1")->title(), "Data");
+    EXPECT_EQ(find<form::Button>(window, "Command1")->text(), "Calculate");
+    EXPECT_EQ(find<form::Label>(window, "Label2")->text(),
+              "The total current of the circuit equals the sum of the currents in its branches");
+    EXPECT_EQ(box("Text1")->accessibleName(), "Source voltage U in volts");
+    EXPECT_EQ(find<form::PicturePanel>(window, "Picture5")->accessibleName(), "R₁ =") << "symbols stay";
+
+    const struct {
+        const char* u;
+        QString message;
+    } refused[] = {{"10", "The resistances R1 and R2 must not be zero, and their sum must not be zero."},
+                   {"1e400", "The number entered is too large."}};
+    for (const auto& r : refused) {
+        box("Text1")->setText(r.u);
+        box("Text2")->setText("0");
+        click(find<form::Button>(window, "Command1"));
+        ASSERT_FALSE(dialogs.boxes.empty());
+        EXPECT_EQ(dialogs.boxes.back().text, r.message);
+        EXPECT_EQ(dialogs.boxes.back().title, "error");
+    }
+
+    box("Text1")->setText("10");
+    box("Text2")->setText("3");
+    box("Text3")->setText("7");
+    click(find<form::Button>(window, "Command1"));
+    EXPECT_EQ(box("Text5")->text(), "3.333");
+    EXPECT_EQ(box("Text7")->text(), "2.1");
 }
 
 } // namespace

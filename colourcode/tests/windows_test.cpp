@@ -2,6 +2,7 @@
 #include "dialog.h"
 #include "form1.h"
 #include "testing.h"
+#include "translations.h"
 #include "vovezuzod.h"
 
 #include <QApplication>
@@ -531,6 +532,47 @@ TEST_F(MainWindow, InformationWindowIsOneInstanceShownHiddenAndShownAgain)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->geometry(), QRect(696, 65, 313, 459)) << "at the same place";
     EXPECT_FALSE(program.ended());
+}
+
+// In Serbian the window, its lists, the bands a screen reader hears, the sentence and the
+// refusals speak Cyrillic; the value keeps its decimal point.
+TEST(InSerbian, WordsAreTranslatedAndTheValueKeepsItsForm)
+{
+    struct Serbian {
+        Serbian() { form::useLanguage(language::Language::sr); }
+        ~Serbian() { form::useLanguage(language::Language::bs); }
+    } serbian;
+    ScriptedDialogs dialogs;
+    Program program{vovezuzod::program};
+    Form1& main = program.start<Form1>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const auto list = [&main](const char* name) { return find<ComboBox>(main, name); };
+
+    EXPECT_EQ(main.windowTitle(), "Вриједности отпорника");
+    EXPECT_EQ(find<Label>(main, "Label3")->text(), "множилац");
+    EXPECT_EQ(list("Combo1")->accessibleName(), "Боја прве траке");
+    EXPECT_EQ(list("Combo3")->itemText(zlatna), "златна");
+    EXPECT_EQ(list("Combo4")->itemText(none), "без боје");
+    EXPECT_EQ(find<Shape>(main, "Shape2")->accessibleDescription(), "без боје");
+
+    pick(list("Combo1"), zuta);
+    pick(list("Combo2"), ljubicasta);
+    pick(list("Combo3"), crvena);
+    pick(list("Combo4"), gold);
+    EXPECT_EQ(find<Shape>(main, "Shape3")->accessibleDescription(), "љубичаста");
+    press(main, "Command3");
+    EXPECT_EQ(find<Label>(main, "Label5")->text(),
+              "Отпорник на слици има вриједност од 4.7 килоом(а) уз толеранцију од 5 процената");
+
+    press(main, "Command1");
+    press(main, "Command2"); // no unit chosen
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Одаберите јединицу: Ом, Килоом или Мегаом.");
+    EXPECT_EQ(dialogs.boxes[0].title, "Вриједности отпорника");
+
+    press(main, "Command4");
+    ASSERT_NE(program.existing<Dialog>(), nullptr);
+    EXPECT_EQ(find<Button>(*program.existing<Dialog>(), "OKButton")->text(), "У реду");
 }
 
 // Izlaz ends the program from every mode of the window, the information window shown or not.

@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "testing.h"
+#include "translations.h"
 #include "wembro.h"
 
 #include <QApplication>
@@ -156,6 +157,32 @@ TEST(ParallelWindow, NewRunKeepsThePreviousTotalUntilItsFirstValue)
     EXPECT_EQ(dialogs.totalsAtPrompts, (QStringList{"", "2", "2", "6", "2", "2", "4"}));
     EXPECT_EQ(label(window, "Label1")->text(), "4");
     EXPECT_TRUE(isShown(label(window, "Label2")));
+}
+
+// In Croatian the window, the prompt and the refusals are Croatian; the total keeps its point.
+TEST(ParallelWindowInCroatian, WordsAreTranslatedAndTheTotalKeepsItsForm)
+{
+    struct Croatian {
+        Croatian() { form::useLanguage(language::Language::hr); }
+        ~Croatian() { form::useLanguage(language::Language::bs); }
+    } croatian;
+    WatchingDialogs dialogs({"2", "3", "1e400"});
+    form::Program program{wembro::program};
+    Form1& window = program.start<Form1>();
+    dialogs.watch(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(window.windowTitle(), "paralelni otpornici");
+    EXPECT_EQ(command1(window)->accessibleName(), "Unos otpora");
+    EXPECT_TRUE(label(window, "Label3")->text().startsWith("Možete unijeti do 10 otpornika; ako vam dosadi,"));
+
+    form::testing::click(command1(window));
+    ASSERT_FALSE(dialogs.script.prompts.empty());
+    EXPECT_EQ(dialogs.script.prompts[0].prompt, "otpor");
+    EXPECT_EQ(dialogs.totalsAtPrompts, (QStringList{"", "2", "1.2"}));
+    ASSERT_EQ(dialogs.script.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.script.boxes[0].text, "Uneseni broj je prevelik.");
+    EXPECT_EQ(dialogs.script.boxes[0].title, "pogreška");
+    EXPECT_EQ(label(window, "Label2")->text(), "Ukupni otpor paralelnog spoja otpornika je:");
 }
 
 } // namespace
