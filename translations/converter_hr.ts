@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>UNESITE BINARNI BROJ (max 16 cifara) ZA KONVERZIJU</source>
-        <translation>UNESITE BINARNI BROJ (najviše 16 znamenki) ZA PRETVORBU</translation>
+        <translation>UNESITE BINARNI BROJ (do 16 znamenki) ZA PRETVORBU</translation>
     </message>
     <message>
         <source>Binarni broj</source>

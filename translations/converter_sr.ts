@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>UNESITE BINARNI BROJ (max 16 cifara) ZA KONVERZIJU</source>
-        <translation>УНЕСИТЕ БИНАРНИ БРОЈ (највише 16 цифара) ЗА ПРЕТВАРАЊЕ</translation>
+        <translation>УНЕСИТЕ БИНАРНИ БРОЈ (до 16 цифара) ЗА ПРЕТВАРАЊЕ</translation>
     </message>
     <message>
         <source>Binarni broj</source>

@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>broj 11 mijenja se</source>
-        <translation>broj 11 zamjenjuje se</translation>
+        <translation>broj 11 mijenja se</translation>
     </message>
     <message>
         <source>slovom B</source>
