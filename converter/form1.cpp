@@ -39,29 +39,30 @@ Form1::Form1()
     Command7 = make<Button>(this, {.name = "Command7", .place = {3480, 3840, 3255, 375}, .text = QCoreApplication::translate("Quillet", "OKTALNI U DEKADNI"), .font = arial(12)});
     Command8 = make<Button>(this, {.name = "Command8", .place = {7080, 3840, 3015, 375}, .text = QCoreApplication::translate("Quillet", "DEKADNI U OKTALNI"), .font = arial(12)});
 
+    // A translated instruction longer than its line is drawn smaller rather than cut.
     Frame1 = make<Frame>(this, {.name = "Frame1", .place = {3240, 480, 7455, 2775}, .text = QCoreApplication::translate("Quillet", "BINARNI U DEKADNI BROJ"), .visible = false});
-    Label1 = make<Label>(Frame1, {.name = "Label1", .place = {120, 360, 6735, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE BINARNI BROJ (max 16 cifara) ZA KONVERZIJU"), .font = heading});
+    Label1 = make<Label>(Frame1, {.name = "Label1", .place = {120, 360, 6735, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE BINARNI BROJ (max 16 cifara) ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
     Text1 = make<TextBox>(Frame1, {.name = "Text1", .place = {120, 960, 4215, 615}, .accessible = QCoreApplication::translate("Quillet", "Binarni broj"), .font = digits, .typingLimit = 16});
     Command1 = make<Button>(Frame1, {.name = "Command1", .place = {4560, 840, 2655, 855}, .accessible = QCoreApplication::translate("Quillet", "Računaj")});
     Label3 = make<Label>(Frame1, {.name = "Label3", .place = {120, 1920, 3315, 300}, .text = QCoreApplication::translate("Quillet", "DEKADNA VRIJEDNOST JE:"), .sizedToText = true, .visible = false});
     Label2 = make<Label>(Frame1, {.name = "Label2", .place = {3480, 1800, 165, 420}, .accessible = QCoreApplication::translate("Quillet", "Dekadna vrijednost"), .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
 
     Frame2 = make<Frame>(this, {.name = "Frame2", .place = {3240, 480, 7455, 2775}, .text = QCoreApplication::translate("Quillet", "DEKADNI U BINARNI BROJ"), .visible = false});
-    Label5 = make<Label>(Frame2, {.name = "Label5", .place = {120, 360, 6975, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU"), .font = heading});
+    Label5 = make<Label>(Frame2, {.name = "Label5", .place = {120, 360, 6975, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
     Text2 = make<TextBox>(Frame2, {.name = "Text2", .place = {240, 840, 2175, 615}, .accessible = QCoreApplication::translate("Quillet", "Dekadni broj"), .font = digits, .typingLimit = 5});
     Command2 = make<Button>(Frame2, {.name = "Command2", .place = {3480, 720, 2655, 855}, .accessible = QCoreApplication::translate("Quillet", "Računaj")});
     Label6 = make<Label>(Frame2, {.name = "Label6", .place = {240, 2040, 3195, 300}, .text = QCoreApplication::translate("Quillet", "BINARNA VRIJEDNOST JE:"), .sizedToText = true, .visible = false});
     Label7 = make<Label>(Frame2, {.name = "Label7", .place = {3480, 1920, 165, 420}, .accessible = QCoreApplication::translate("Quillet", "Binarna vrijednost"), .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
 
     Frame3 = make<Frame>(this, {.name = "Frame3", .place = {3240, 480, 7455, 2775}, .text = QCoreApplication::translate("Quillet", "OKTALNI U DEKADNI BROJ"), .visible = false});
-    Label9 = make<Label>(Frame3, {.name = "Label9", .place = {120, 360, 6975, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE OKTALNI BROJ  ZA KONVERZIJU"), .font = heading});
+    Label9 = make<Label>(Frame3, {.name = "Label9", .place = {120, 360, 6975, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE OKTALNI BROJ  ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
     Text3 = make<TextBox>(Frame3, {.name = "Text3", .place = {120, 960, 4215, 615}, .accessible = QCoreApplication::translate("Quillet", "Oktalni broj"), .font = digits, .typingLimit = 16});
     Command5 = make<Button>(Frame3, {.name = "Command5", .place = {4560, 840, 2655, 855}, .accessible = QCoreApplication::translate("Quillet", "Računaj")});
     Label8 = make<Label>(Frame3, {.name = "Label8", .place = {120, 1920, 3315, 300}, .text = QCoreApplication::translate("Quillet", "DEKADNA VRIJEDNOST JE:"), .sizedToText = true, .visible = false});
     Label4 = make<Label>(Frame3, {.name = "Label4", .place = {3480, 1800, 165, 420}, .accessible = QCoreApplication::translate("Quillet", "Dekadna vrijednost"), .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
 
     Frame4 = make<Frame>(this, {.name = "Frame4", .place = {3240, 480, 7455, 2775}, .text = QCoreApplication::translate("Quillet", "DEKADNI U OKTALNI BROJ"), .visible = false});
-    Label12 = make<Label>(Frame4, {.name = "Label12", .place = {120, 360, 6975, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU"), .font = heading});
+    Label12 = make<Label>(Frame4, {.name = "Label12", .place = {120, 360, 6975, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
     Text4 = make<TextBox>(Frame4, {.name = "Text4", .place = {240, 840, 2175, 615}, .accessible = QCoreApplication::translate("Quillet", "Dekadni broj"), .font = digits, .typingLimit = 5});
     Command6 = make<Button>(Frame4, {.name = "Command6", .place = {3480, 720, 2655, 855}, .accessible = QCoreApplication::translate("Quillet", "Računaj")});
     // The heading names the octal result, not a binary one.

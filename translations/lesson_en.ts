@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Naizgled veoma komplikovana formula predstavlja pozicioni sisten ispisa brojeva bilo koje osnove</source>
-        <translation>This very complicated-looking formula stands for the positional system of writing numbers in any base</translation>
+        <translation>This complicated-looking formula is the positional notation of numbers in any base</translation>
     </message>
     <message>
         <source>Ipak nije tako strašno, ako uzmemo u obzir da je a cifra, indeks n pozicija cifre, a x osnova (baza) sistema  ...</source>
-        <translation>Still, it is not so scary once we see that a is a digit, the index n is the position of the digit and x is the base of the system ...</translation>
+        <translation>Not that scary: a is a digit, the index n is its position and x is the base ...</translation>
     </message>
     <message>
         <source>Uostalom provjerimo jedan broj iz dekadnog sistema :-)</source>

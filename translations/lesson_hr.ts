@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Naizgled veoma komplikovana formula predstavlja pozicioni sisten ispisa brojeva bilo koje osnove</source>
-        <translation>Ova naizgled vrlo složena formula prikazuje pozicijski sustav zapisa brojeva bilo koje baze</translation>
+        <translation>Naizgled vrlo složena formula prikazuje pozicijski zapis brojeva bilo koje baze</translation>
     </message>
     <message>
         <source>Ipak nije tako strašno, ako uzmemo u obzir da je a cifra, indeks n pozicija cifre, a x osnova (baza) sistema  ...</source>
-        <translation>Ipak nije tako strašno ako uzmemo u obzir da je a znamenka, indeks n položaj znamenke, a x baza sustava ...</translation>
+        <translation>Ipak nije strašno: a je znamenka, indeks n njezin položaj, a x baza sustava ...</translation>
     </message>
     <message>
         <source>Uostalom provjerimo jedan broj iz dekadnog sistema :-)</source>

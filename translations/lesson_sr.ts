@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Naizgled veoma komplikovana formula predstavlja pozicioni sisten ispisa brojeva bilo koje osnove</source>
-        <translation>Наизглед веома компликована формула представља позициони систем записа бројева било које основе</translation>
+        <translation>Наизглед компликована формула представља позициони запис бројева било које основе</translation>
     </message>
     <message>
         <source>Ipak nije tako strašno, ako uzmemo u obzir da je a cifra, indeks n pozicija cifre, a x osnova (baza) sistema  ...</source>
-        <translation>Ипак није тако страшно ако узмемо у обзир да је a цифра, индекс n позиција цифре, а x основа (база) система ...</translation>
+        <translation>Ипак није страшно: a је цифра, индекс n позиција цифре, а x основа (база) ...</translation>
     </message>
     <message>
         <source>Uostalom provjerimo jedan broj iz dekadnog sistema :-)</source>
