@@ -22,7 +22,7 @@ Form1::Form1()
 
     // clang-format off
     Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {120, 120, 7335, 495}, .accessible = title(formula), .description = description(formula), .background = windowBackground(), .picture = picture(formula)});
-    Label1 = make<Label>(this, {.name = "Label1", .place = {120, 720, 7095, 255}, .text = QCoreApplication::translate("Lirof", "Naizgled veoma komplikovana formula predstavlja pozicioni sisten ispisa brojeva bilo koje osnove"), .font = arial(8.25), .shrinksToFit = true});
+    Label1 = make<Label>(this, {.name = "Label1", .place = {120, 720, 7095, 255}, .text = QCoreApplication::translate("Lirof", "Naizgled veoma komplikovana formula predstavlja pozicioni sisten ispisa brojeva bilo koje osnove"), .font = arial(8.25)});
     Label2 = make<Label>(this, {.name = "Label2", .place = {120, 960, 7095, 495}, .text = QCoreApplication::translate("Lirof", "Ipak nije tako strašno, ako uzmemo u obzir da je a cifra, indeks n pozicija cifre, a x osnova (baza) sistema  ..."), .font = arial(8.25)});
     Label3 = make<Label>(this, {.name = "Label3", .place = {1080, 1200, 5895, 255}, .text = QCoreApplication::translate("Lirof", "Uostalom provjerimo jedan broj iz dekadnog sistema :-)"), .font = arial(8.25)});
     Picture2 = make<ExamplePanel>(this, {.name = "Picture2", .place = {120, 1560, 4095, 1695}, .accessible = title(check), .description = description(check), .picture = picture(check)});
@@ -35,8 +35,8 @@ Form1::Form1()
     Label5 = make<Label>(this, {.name = "Label5", .place = {120, 4320, 7335, 375}, .text = QCoreApplication::translate("Lirof", "Pripremio: nastavnik elektrotehnike, Sarajevo, 2026."), .font = timesNewRoman(12, BoldItalic), .foreground = QColor(0, 0, 255), .alignment = Qt::AlignHCenter | Qt::AlignTop});
     // clang-format on
 
-    // One line high: wrapping would push its last word out of sight, and a longer translation is
-    // drawn smaller. Label3 stands on Label2's second line, so a translation of Label2 takes one.
+    // One line high: wrapping would push its last word out of sight, so a translation takes one
+    // line. Label3 stands on Label2's second line, so a translation of Label2 takes one too.
     Label1->setWordWrap(false);
     Command5->setFaceColour(QColor(255, 0, 0));
 

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>DEKADNA VRIJEDNOST JE:</source>
-        <translation>ДЕКАДНА ВРИЈЕДНОСТ ЈЕ:</translation>
+        <translation>ДЕКАДНА ВРИЈЕДНОСТ:</translation>
     </message>
     <message>
         <source>Dekadna vrijednost</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>BINARNA VRIJEDNOST JE:</source>
-        <translation>БИНАРНА ВРИЈЕДНОСТ ЈЕ:</translation>
+        <translation>БИНАРНА ВРИЈЕДНОСТ:</translation>
     </message>
     <message>
         <source>Binarna vrijednost</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>OKTALNA VRIJEDNOST JE:</source>
-        <translation>ОКТАЛНА ВРИЈЕДНОСТ ЈЕ:</translation>
+        <translation>ОКТАЛНА ВРИЈЕДНОСТ:</translation>
     </message>
     <message>
         <source>Oktalna vrijednost</source>

@@ -444,4 +444,26 @@ TEST(LessonLanguages, EveryPictureFitsItsSizeInEveryLanguage)
     }
 }
 
+// The start page's one-line texts stay on one line in every language: the formula's caption has
+// no second line, and the sentence below stands on the explanation's second line.
+TEST(LessonLanguages, TheStartPagesOneLineTextsStayWholeOnOneLine)
+{
+    for (const language::Language chosen : {language::Language::hr, language::Language::sr, language::Language::en}) {
+        Speaking speaking(chosen);
+        form::testing::ScriptedDialogs dialogs;
+        Program program{lirof::program};
+        Form1& form1 = program.start<Form1>();
+        for (const char* name : {"Label1", "Label2", "Label3"}) {
+            const form::Label* shown = label(form1, name);
+            EXPECT_TRUE(form::testing::showsWhole(shown, shown->text())) << language::code(chosen) << " " << name;
+        }
+        Dialog2& dialog2 = program.show<Dialog2>();
+        for (const char* name : {"OKButton", "Command1", "Command2"}) {
+            const Button* menuButton = button(dialog2, name);
+            EXPECT_LE(menuButton->fontMetrics().horizontalAdvance(menuButton->text()), menuButton->width() - 8)
+                << language::code(chosen) << " " << name;
+        }
+    }
+}
+
 } // namespace
