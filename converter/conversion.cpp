@@ -1,5 +1,6 @@
 #include "conversion.h"
 
+#include "language.h"
 #include "value.h"
 
 #include <cmath>
@@ -9,14 +10,20 @@ namespace quillet {
 
 namespace {
 
-// The refusals, as the pupil reads them.
-constexpr const char* binaryDigitsOnly = "binarni brojevi mogu imati samo 0 i 1 kao cifre";
-constexpr const char* octalDigitsOnly = "oktalni brojevi mogu imati cifre: 01234567";
-constexpr const char* hexadecimalDigitsOnly = "heksadecimalni brojevi mogu imati cifre: 0123456789ABCDEF";
+// The refusals, as the pupil reads them, in the language of the moment they are made.
+constexpr const char* binaryDigitsOnly = SAY_LATER("Quillet", "binarni brojevi mogu imati samo 0 i 1 kao cifre");
+constexpr const char* octalDigitsOnly = SAY_LATER("Quillet", "oktalni brojevi mogu imati cifre: 01234567");
+constexpr const char* hexadecimalDigitsOnly =
+    SAY_LATER("Quillet", "heksadecimalni brojevi mogu imati cifre: 0123456789ABCDEF");
 // The same words whether the number or its digits are out of reach.
-constexpr const char* decimalRange = "unosite brojeve od 0 do 1023";
+constexpr const char* decimalRange = SAY_LATER("Quillet", "unosite brojeve od 0 do 1023");
 
-form::Refusal refused(const char* message) { return {message, form::texts::errorTitle}; }
+form::Refusal refused(const char* message)
+{
+    // The shared title is the converter's to translate, as its messages are.
+    static_assert(std::string_view(form::texts::errorTitle) == "greska");
+    return {language::say("Quillet", message), language::say("Quillet", "greska")};
+}
 
 // The panel keeps one remainder per division in a table of this size; a number that needs
 // every entry leaves no room for the closing zero and cannot be shown.

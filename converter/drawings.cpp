@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -88,7 +89,7 @@ Picture computePicture()
                     r.adjusted(r.width() * 0.1, r.height() * 0.2, -r.width() * 0.1, -r.height() * 0.2);
                 drawEdgedText(
                     painter,
-                    fitted(textPath(QStringLiteral("RAČUNAJ"), form::arial(12, form::Bold)), textBox),
+                    fitted(textPath(QCoreApplication::translate("Quillet", "RAČUNAJ"), form::arial(12, form::Bold)), textBox),
                     Qt::white, QColor(5, 15, 60), std::max(1.5, r.height() / 14));
             }};
 }
@@ -113,7 +114,7 @@ Picture remainderArrow()
                 QTransform upwards;
                 upwards.rotate(-90);
                 const QPainterPath words = upwards.map(textPath(
-                    QStringLiteral("PREPIŠEMO OSTATKE ODOZDO PREMA GORE"), form::arial(12, form::Bold)));
+                    QCoreApplication::translate("Quillet", "PREPIŠEMO OSTATKE ODOZDO PREMA GORE"), form::arial(12, form::Bold)));
                 const QRectF along(shaftLeft + shaft * 0.15, r.top() + head + 4, shaft * 0.7,
                                    r.height() - head - 8);
                 painter.setPen(Qt::NoPen);
@@ -131,8 +132,8 @@ Picture formulaPicture(int base)
         Shift shift;
     };
     const QString b = QString::number(base);
-    const QString remark = base == 2 ? QStringLiteral(" ( a su cifre binarnog broja)")
-                                     : QStringLiteral(" ( a su cifre oktalnog broja)");
+    const QString remark = base == 2 ? QCoreApplication::translate("Quillet", " ( a su cifre binarnog broja)")
+                                     : QCoreApplication::translate("Quillet", " ( a su cifre oktalnog broja)");
     const std::vector<Run> runs = {
         {"X", Line},         {"(" + b + ")", Index}, {" \u2192 X", Line},    {"(10)", Index},
         {" = a", Line},      {"n", Index},           {" \u00d7 " + b, Line}, {"n\u22121", Power},

@@ -56,7 +56,7 @@ form::Picture picture(const Sheet& sheet)
             }};
 }
 
-QString title(const Sheet& sheet) { return QString::fromStdString(sheet.title); }
+QString title(const Sheet& sheet) { return QString::fromStdString(shownTitle(sheet)); }
 
 QString description(const Sheet& sheet) { return QString::fromStdString(spoken(sheet)); }
 

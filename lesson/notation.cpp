@@ -1,7 +1,11 @@
 #include "notation.h"
 
+#include "language.h"
+
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 namespace lirof {
 namespace {
@@ -78,6 +82,13 @@ std::vector<Run> parseLine(const std::string& notation, bool italicLetters)
     return runs;
 }
 
+std::string shownText(const SheetLine& line)
+{
+    return line.words ? language::say("Lirof", line.notation.c_str()) : line.notation;
+}
+
+std::string shownTitle(const Sheet& sheet) { return language::say("Lirof", sheet.title.c_str()); }
+
 Layout layOut(const Sheet& sheet, const Metrics& metrics)
 {
     struct Line {
@@ -91,7 +102,7 @@ Layout layOut(const Sheet& sheet, const Metrics& metrics)
         const SheetLine& source = sheet.lines[index];
         Line line;
         line.main = {source.points > 0 ? source.points : sheet.mainPoints, source.bold, false};
-        for (const Run& run : parseLine(source.notation, sheet.italicLetters)) {
+        for (const Run& run : parseLine(shownText(source), sheet.italicLetters)) {
             TextFont font = line.main;
             if (run.level != Level::Main)
                 font.points = sheet.smallPoints;
@@ -163,18 +174,19 @@ namespace {
 // Operators and punctuation as words; digits and letters stay.
 std::string wordsFor(const std::string& text)
 {
-    static const std::vector<std::pair<std::string, std::string>> words = {
-        {"...", " i tako dalje "}, {"=", " jednako "}, {"×", " puta "}, {"+", " plus "},
-        {"−", " minus "},
+    static const std::pair<std::string_view, const char*> words[] = {
+        {"...", SAY_LATER("Lirof", " i tako dalje ")}, {"=", SAY_LATER("Lirof", " jednako ")},
+        {"×", SAY_LATER("Lirof", " puta ")},           {"+", SAY_LATER("Lirof", " plus ")},
+        {"−", SAY_LATER("Lirof", " minus ")},
         // Only a colon between blanks divides; "Broj je:" keeps its own.
-        {" : ", " podijeljeno sa "},
+        {" : ", SAY_LATER("Lirof", " podijeljeno sa ")},
     };
     std::string result;
     for (size_t i = 0; i < text.size();) {
         bool replaced = false;
         for (const auto& [symbol, word] : words)
             if (text.compare(i, symbol.size(), symbol) == 0) {
-                result += word;
+                result += language::say("Lirof", word);
                 i += symbol.size();
                 replaced = true;
                 break;
@@ -202,15 +214,16 @@ std::string collapseBlanks(const std::string& text)
 
 std::string spoken(const Sheet& sheet)
 {
-    std::string result = sheet.title + ".";
+    using language::filled, language::say;
+    std::string result = shownTitle(sheet) + ".";
     for (const SheetLine& line : sheet.lines) {
         std::string text;
-        for (const Run& run : parseLine(line.notation)) {
+        for (const Run& run : parseLine(shownText(line))) {
             switch (run.level) {
             case Level::Main: text += wordsFor(run.text); break;
-            case Level::Exponent: text += " na " + wordsFor(run.text) + " "; break;
-            case Level::Index: text += " indeks " + wordsFor(run.text) + " "; break;
-            case Level::Base: text += " u bazi " + run.text + " "; break;
+            case Level::Exponent: text += filled(say("Lirof", " na %1 "), {wordsFor(run.text)}); break;
+            case Level::Index: text += filled(say("Lirof", " indeks %1 "), {wordsFor(run.text)}); break;
+            case Level::Base: text += filled(say("Lirof", " u bazi %1 "), {run.text}); break;
             }
         }
         if (line.step) {
@@ -218,13 +231,14 @@ std::string spoken(const Sheet& sheet)
             const size_t open = text.rfind('(');
             const size_t close = text.rfind(')');
             if (open != std::string::npos && close != std::string::npos && close > open)
-                text = collapseBlanks(text.substr(0, open)) + ", ostatak " + text.substr(open + 1, close - open - 1);
+                text = filled(say("Lirof", "%1, ostatak %2"),
+                              {collapseBlanks(text.substr(0, open)), text.substr(open + 1, close - open - 1)});
         }
         result += "\n" + collapseBlanks(text);
     }
     const bool hasArrow = std::count_if(sheet.lines.begin(), sheet.lines.end(), [](const SheetLine& l) { return l.step; }) > 1;
     if (hasArrow)
-        result += "\nStrelica uz ostatke pokazuje odozdo prema gore: ostaci pročitani od posljednjeg do prvog daju rezultat.";
+        result += "\n" + say("Lirof", "Strelica uz ostatke pokazuje odozdo prema gore: ostaci pročitani od posljednjeg do prvog daju rezultat.");
     return result;
 }
 

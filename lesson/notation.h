@@ -40,12 +40,16 @@ struct SheetLine {
     bool step = false; // a division step: the arrow runs beside these, from the last up to the first
     double points = 0; // 0: the sheet's main size
     bool bold = false;
+    bool words = false; // words, not a formula: laid out and read in the language of the moment
 };
+
+// The line's text as it is shown: words translated, a formula as it is written.
+std::string shownText(const SheetLine& line);
 
 enum class Ink { Black, WindowText };
 
 struct Sheet {
-    std::string title; // what the picture shows, in words
+    std::string title; // what the picture shows, in Bosnian words, translated where shown
     int widthTwips = 0;
     int heightTwips = 0;
     double mainPoints = 12;
@@ -55,6 +59,9 @@ struct Sheet {
     Ink ink = Ink::Black;
     std::vector<SheetLine> lines;
 };
+
+// What the sheet shows, in words of the language of the moment.
+std::string shownTitle(const Sheet& sheet);
 
 struct TextFont {
     double points = 12;
@@ -103,7 +110,7 @@ inline constexpr double arrowHalfHead = 4; // half the width of the arrow's head
 // horizontally by their alignment; the arrow beside the steps when there are two or more.
 Layout layOut(const Sheet& sheet, const Metrics& metrics);
 
-// The sheet read out in Bosnian words, one line of text per picture line, for screen readers.
+// The sheet read out in words of the language of the moment, one line of text per picture line, for screen readers.
 std::string spoken(const Sheet& sheet);
 
 } // namespace lirof

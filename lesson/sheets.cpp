@@ -1,5 +1,7 @@
 #include "sheets.h"
 
+#include "language.h"
+
 #include <initializer_list>
 
 namespace lirof::sheets {
@@ -21,8 +23,8 @@ std::vector<SheetLine> division(const char* task, std::initializer_list<const ch
     for (const char* step : steps)
         lines.push_back({.notation = step, .align = Align::RightEdge, .step = true});
     for (const char* note : notes)
-        lines.push_back({.notation = note, .align = Align::RightEdge});
-    lines.push_back({.notation = "Broj je:", .align = Align::RightEdge});
+        lines.push_back({.notation = note, .align = Align::RightEdge, .words = true});
+    lines.push_back({.notation = SAY_LATER("Lirof", "Broj je:"), .align = Align::RightEdge, .words = true});
     result.align = Align::RightEdge;
     lines.push_back(result);
     return lines;
@@ -33,7 +35,7 @@ std::vector<SheetLine> division(const char* task, std::initializer_list<const ch
 const Sheet& generalFormula()
 {
     static const Sheet sheet{
-        .title = "Opća formula pozicionog sistema",
+        .title = SAY_LATER("Lirof", "Opća formula pozicionog sistema"),
         .widthTwips = 4272,
         .heightTwips = 276,
         .mainPoints = 8.5,
@@ -48,7 +50,7 @@ const Sheet& generalFormula()
 const Sheet& decimalCheck()
 {
     static const Sheet sheet{
-        .title = "Provjera dekadnog broja 124",
+        .title = SAY_LATER("Lirof", "Provjera dekadnog broja 124"),
         .widthTwips = 3360,
         .heightTwips = 1200,
         .lines = equalsColumn({
@@ -63,7 +65,7 @@ const Sheet& decimalCheck()
 const Sheet& binaryExample()
 {
     static const Sheet sheet{
-        .title = "Binarni broj 101011 pretvoren u dekadni",
+        .title = SAY_LATER("Lirof", "Binarni broj 101011 pretvoren u dekadni"),
         .widthTwips = 5700,
         .heightTwips = 1600,
         .lines = equalsColumn({
@@ -79,7 +81,7 @@ const Sheet& binaryExample()
 const Sheet& octalExample()
 {
     static const Sheet sheet{
-        .title = "Oktalni broj 124 pretvoren u dekadni",
+        .title = SAY_LATER("Lirof", "Oktalni broj 124 pretvoren u dekadni"),
         .widthTwips = 2980,
         .heightTwips = 1600,
         .lines = equalsColumn({
@@ -96,7 +98,7 @@ const Sheet& hexadecimalExample()
 {
     // The value of the letter digit stands beside it at full size, not as a base.
     static const Sheet sheet{
-        .title = "Heksadecimalni broj 12B pretvoren u dekadni",
+        .title = SAY_LATER("Lirof", "Heksadecimalni broj 12B pretvoren u dekadni"),
         .widthTwips = 3800,
         .heightTwips = 1600,
         .lines = equalsColumn({
@@ -112,7 +114,7 @@ const Sheet& hexadecimalExample()
 const Sheet& binaryDivision()
 {
     static const Sheet sheet{
-        .title = "Dekadni broj 123 pretvoren u binarni uzastopnim dijeljenjem sa 2",
+        .title = SAY_LATER("Lirof", "Dekadni broj 123 pretvoren u binarni uzastopnim dijeljenjem sa 2"),
         .widthTwips = 2132,
         .heightTwips = 3420,
         .smallPoints = 8,
@@ -128,7 +130,7 @@ const Sheet& binaryDivision()
 const Sheet& octalDivision()
 {
     static const Sheet sheet{
-        .title = "Dekadni broj 123 pretvoren u oktalni uzastopnim dijeljenjem sa 8",
+        .title = SAY_LATER("Lirof", "Dekadni broj 123 pretvoren u oktalni uzastopnim dijeljenjem sa 8"),
         .widthTwips = 2132,
         .heightTwips = 2340,
         .smallPoints = 8,
@@ -142,13 +144,16 @@ const Sheet& octalDivision()
 const Sheet& hexadecimalDivision()
 {
     static const Sheet sheet{
-        .title = "Dekadni broj 123 pretvoren u heksadecimalni uzastopnim dijeljenjem sa 16",
+        .title = SAY_LATER("Lirof", "Dekadni broj 123 pretvoren u heksadecimalni uzastopnim dijeljenjem sa 16"),
         .widthTwips = 2132,
         .heightTwips = 3060,
         .smallPoints = 8,
         .whiteCard = true,
         .lines = division("123(10) = X(16)", {"123 : 16 = 7 (11)", "7 : 16 = 0 (7)"},
-                          {"U ovom sistemu", "broj 11 mijenja se", "slovom B"},
+                          // One sentence broken into three lines to fit the card; a translation
+                          // breaks its own sentence into three.
+                          {SAY_LATER("Lirof", "U ovom sistemu"), SAY_LATER("Lirof", "broj 11 mijenja se"),
+                           SAY_LATER("Lirof", "slovom B")},
                           {.notation = "7B", .points = 14, .bold = true}),
     };
     return sheet;

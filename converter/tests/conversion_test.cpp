@@ -1,5 +1,6 @@
 #include "conversion.h"
 
+#include "language.h"
 #include "value.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,24 @@ TEST(DivisionChain, AnyBaseUpToSixteen)
         EXPECT_EQ(remainderDigits(chain), c.digits);
     }
     EXPECT_THROW(divisionChain(9E99, 16), form::Error);
+}
+
+// A refusal is worded in the language of the moment it is made, its title too; the working
+// printed beside it keeps its numbers.
+TEST(Refusals, AreWordedInTheLanguageOfTheMoment)
+{
+    language::installTranslation([](const char* context, const char* source) {
+        EXPECT_STREQ(context, "Quillet");
+        return "[" + std::string(source) + "]";
+    });
+    const Expansion octal = expandDigits("78", 8);
+    const Divisions divided = divideRepeatedly("1024", 2);
+    language::installTranslation({});
+
+    EXPECT_EQ(octal.sum.refusal(), (form::Refusal{"[oktalni brojevi mogu imati cifre: 01234567]", "[greska]"}));
+    EXPECT_EQ(divided.digits.refusal(), (form::Refusal{"[unosite brojeve od 0 do 1023]", "[greska]"}));
+    EXPECT_EQ(divided.lines.front(), " 1024  : 2 =  512  (  0  )");
+    EXPECT_EQ(expandDigits("2", 2).sum.refusal().title, "greska") << "Bosnian again once no translation is installed";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "quillet.h"
 #include "testing.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -481,6 +482,75 @@ TEST_F(Converter, DecimalToOctal)
     EXPECT_EQ(window.printedLines().size(), 6);
     EXPECT_EQ(label("Label10")->caption(), "303237");
     EXPECT_TRUE(dialogs.boxes.empty()) << "the stated limit of 1023 is not enforced";
+}
+
+// The language chosen before the window is made, as a program's start does; Bosnian again after.
+struct Speaking {
+    explicit Speaking(language::Language chosen) { form::useLanguage(chosen); }
+    ~Speaking() { form::useLanguage(language::Language::bs); }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+};
+
+class ConverterInSerbian : private Speaking, public Converter {
+protected:
+    ConverterInSerbian()
+        : Speaking(language::Language::sr)
+    {
+    }
+};
+
+// Captions, prompts, accessible names and a refusal with its title in Serbian; the program's
+// name, the printed working and the digits keep their form.
+TEST_F(ConverterInSerbian, ShowsItsTextsInSerbianAndTheWorkingUnchanged)
+{
+    EXPECT_EQ(window.windowTitle(), "Quillet");
+    EXPECT_EQ(prompt(), "Изаберите опцију");
+    EXPECT_EQ(button("Command4")->text(), "ДЕКАДНИ У БИНАРНИ");
+    EXPECT_EQ(get<QWidget>("Image5")->accessibleName(), "Застава");
+
+    convert("Command4", "Text2", "6", "Command2");
+    EXPECT_EQ(prompt(), "Израчунај");
+    EXPECT_EQ(get<form::Frame>("Frame2")->caption(), "ДЕКАДНИ У БИНАРНИ БРОЈ");
+    EXPECT_EQ(label("Label5")->caption(), "УНЕСИТЕ ДЕКАДНИ БРОЈ (мањи од 1024) ЗА ПРЕТВАРАЊЕ");
+    EXPECT_EQ(label("Label6")->caption(), "БИНАРНА ВРИЈЕДНОСТ:");
+    EXPECT_EQ(box("Text2")->accessibleName(), "Декадни број");
+    EXPECT_EQ(button("Command2")->accessibleName(), "Израчунај");
+    EXPECT_EQ(printed(), (QStringList{"·6··:·2·=··3··(··0··)", "·3··:·2·=··1··(··1··)", "·1··:·2·=··0··(··1··)"}));
+    EXPECT_EQ(label("Label7")->caption(), "110");
+
+    box("Text2")->selectAll();
+    QTest::keyClicks(box("Text2"), "1024");
+    click("Command2");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes.front().text, "уносите бројеве од 0 до 1023");
+    EXPECT_EQ(dialogs.boxes.front().title, "грешка");
+}
+
+// In every language the panels' instructions show whole, the selectors' captions fit their
+// buttons, and a result's heading ends before its result.
+TEST(ConverterLanguages, TranslatedTextsFitTheirControls)
+{
+    for (const language::Language chosen : {language::Language::hr, language::Language::sr, language::Language::en}) {
+        Speaking speaking(chosen);
+        ScriptedDialogs dialogs;
+        Program program{quillet::program};
+        Form1& window = program.start<Form1>();
+        const auto named = [&](const char* name) { return form::testing::find<QWidget>(window, name); };
+        for (const char* name : {"Label1", "Label5", "Label9", "Label12"}) {
+            const auto* instruction = static_cast<const Label*>(named(name));
+            EXPECT_TRUE(form::testing::showsWhole(instruction, instruction->text())) << language::code(chosen) << " " << name;
+        }
+        for (const char* name : {"Command3", "Command4", "Command7", "Command8"}) {
+            const auto* selector = static_cast<const Button*>(named(name));
+            EXPECT_LE(selector->fontMetrics().horizontalAdvance(selector->text()), selector->width() - 8)
+                << language::code(chosen) << " " << name;
+        }
+        for (const auto& [heading, result] : {std::pair{"Label3", "Label2"}, std::pair{"Label6", "Label7"},
+                                              std::pair{"Label8", "Label4"}, std::pair{"Label11", "Label10"}})
+            EXPECT_LT(named(heading)->geometry().right(), named(result)->geometry().left())
+                << language::code(chosen) << " " << heading;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "language.h"
 #include "notation.h"
 #include "sheets.h"
 
@@ -189,6 +190,37 @@ TEST(PictureWords, EveryLineIsReadOutInWords)
         EXPECT_EQ(words.find_first_of("^_"), std::string::npos) << "notation is never read out: " << words;
     }
     EXPECT_EQ(spoken(sheets::octalExample()).find("Strelica"), std::string::npos);
+}
+
+// The words pass through the installed translation, each in the lesson's context; a formula line
+// is never handed to it, so its notation stays as written whatever a translation holds.
+TEST(PictureWords, WordsAreTranslatedAndFormulasKeptAsWritten)
+{
+    std::vector<std::string> asked;
+    language::installTranslation([&](const char* context, const char* source) {
+        EXPECT_STREQ(context, "Lirof");
+        asked.emplace_back(source);
+        const std::string text = source;
+        if (text == "Broj je:")
+            return std::string("Result:");
+        if (text == "%1, ostatak %2")
+            return std::string("%2 left from %1");
+        return "<" + text + ">";
+    });
+    const std::string words = spoken(sheets::octalDivision());
+    const Layout layout = layOut(sheets::octalDivision(), metrics);
+    language::installTranslation({});
+
+    EXPECT_EQ(words.substr(0, words.find('\n')), "<Dekadni broj 123 pretvoren u oktalni uzastopnim dijeljenjem sa 8>.");
+    EXPECT_NE(words.find("\n1 left from 1< podijeljeno sa >8 < jednako > 0\n"), std::string::npos) << words;
+    EXPECT_NE(words.find("\nResult:\n173\n<Strelica"), std::string::npos) << words;
+    const auto drawn = [&](const std::string& text) {
+        return std::any_of(layout.runs.begin(), layout.runs.end(), [&](const PlacedRun& r) { return r.text == text; });
+    };
+    EXPECT_TRUE(drawn("Result:"));
+    EXPECT_TRUE(drawn("123 : 8 = 15 (3)"));
+    for (const std::string& source : asked)
+        EXPECT_EQ(source.find("123 : 8"), std::string::npos) << "a formula was handed to translation: " << source;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "lirof.h"
 #include "sheets.h"
 #include "testing.h"
+#include "translations.h"
 #include "windows.h"
 
 #include <QPointer>
@@ -387,6 +388,82 @@ TEST_F(Lesson, TextsKeepTheirBlanksAndLetters)
               "Ipak nije tako strašno, ako uzmemo u obzir da je a cifra, indeks n pozicija cifre, a x osnova (baza) sistema  ...");
     EXPECT_EQ(label(form1, "Label4")->text(),
               "Na sličan način možemo provjeriti (izračunati) bilo koji broj iz drugih sistema npr:");
+}
+
+// The language chosen before the windows are made, as a program's start does; Bosnian again after.
+struct Speaking {
+    explicit Speaking(language::Language chosen) { form::useLanguage(chosen); }
+    ~Speaking() { form::useLanguage(language::Language::bs); }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+};
+
+class LessonInEnglish : private Speaking, public Lesson {
+protected:
+    LessonInEnglish()
+        : Speaking(language::Language::en)
+    {
+    }
+};
+
+// The start page, a lesson's caption and its picture's words read back in English; the
+// formulas keep their notation.
+TEST_F(LessonInEnglish, ShowsItsTextsAndPictureWordsInEnglish)
+{
+    EXPECT_EQ(form1.windowTitle(), "Lirof");
+    EXPECT_EQ(form1.accessibleName(), "Lirof: positional number systems");
+    EXPECT_EQ(button(form1, "Command3")->text(), "hexadecimal to decimal");
+    EXPECT_EQ(button(form1, "Command5")->accessibleName(), "NOT INTERESTED (ends the program)");
+    EXPECT_EQ(panel(form1, "Picture2")->accessibleName(), "A check of the decimal number 124");
+    EXPECT_TRUE(panel(form1, "Picture1")->accessibleDescription().contains("a sub n times x to the power n minus 1"));
+
+    Dialog2& dialog2 = menu();
+    EXPECT_EQ(dialog2.windowTitle(), "       FROM DECIMAL TO THE OTHERS");
+    click(button(dialog2, "Command2"));
+    Dialog4& dialog4 = *program.existing<Dialog4>();
+    EXPECT_EQ(dialog4.windowTitle(), "   DECIMAL TO HEXADECIMAL");
+    EXPECT_EQ(button(dialog4, "OKButton")->text(), "BACK");
+    const QString words = panel(dialog4, "Picture1")->accessibleDescription();
+    EXPECT_TRUE(words.contains("123 divided by 16 equals 7, remainder 11")) << words.toStdString();
+    EXPECT_TRUE(words.contains("In this system\nthe number 11 is\nwritten as B\nThe number is:\n7B")) << words.toStdString();
+}
+
+// The words drawn on the cards fit each card in every language, as the Bosnian ones do.
+TEST(LessonLanguages, EveryPictureFitsItsSizeInEveryLanguage)
+{
+    for (const language::Language chosen : {language::Language::hr, language::Language::sr, language::Language::en}) {
+        Speaking speaking(chosen);
+        for (const Sheet* sheet : {&sheets::generalFormula(), &sheets::decimalCheck(), &sheets::binaryExample(),
+                                   &sheets::octalExample(), &sheets::hexadecimalExample(), &sheets::binaryDivision(),
+                                   &sheets::octalDivision(), &sheets::hexadecimalDivision()}) {
+            SCOPED_TRACE(std::string(language::code(chosen)) + ": " + shownTitle(*sheet));
+            const Layout layout = layOutWithFonts(*sheet);
+            EXPECT_LE(layout.right, form::exactPixels(sheet->widthTwips) * 1.005);
+            EXPECT_LE(layout.bottom, form::exactPixels(sheet->heightTwips));
+        }
+    }
+}
+
+// The start page's one-line texts stay on one line in every language: the formula's caption has
+// no second line, and the sentence below stands on the explanation's second line.
+TEST(LessonLanguages, TheStartPagesOneLineTextsStayWholeOnOneLine)
+{
+    for (const language::Language chosen : {language::Language::hr, language::Language::sr, language::Language::en}) {
+        Speaking speaking(chosen);
+        form::testing::ScriptedDialogs dialogs;
+        Program program{lirof::program};
+        Form1& form1 = program.start<Form1>();
+        for (const char* name : {"Label1", "Label2", "Label3"}) {
+            const form::Label* shown = label(form1, name);
+            EXPECT_TRUE(form::testing::showsWhole(shown, shown->text())) << language::code(chosen) << " " << name;
+        }
+        Dialog2& dialog2 = program.show<Dialog2>();
+        for (const char* name : {"OKButton", "Command1", "Command2"}) {
+            const Button* menuButton = button(dialog2, name);
+            EXPECT_LE(menuButton->fontMetrics().horizontalAdvance(menuButton->text()), menuButton->width() - 8)
+                << language::code(chosen) << " " << name;
+        }
+    }
 }
 
 } // namespace
