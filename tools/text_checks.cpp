@@ -3,6 +3,8 @@
 #include "controls.h"
 #include "form.h"
 #include "language.h"
+#include "program.h"
+#include "translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -137,8 +139,24 @@ bool keptAsItIs(const QString& word)
     return word.size() <= 2 || hexadecimal.match(word).hasMatch() || names.contains(word);
 }
 
-bool unmarked(const QString& text)
+// Texts kept as they are inside a text: the team's name, the languages' own names in the list
+// that chooses among them, and today's date in the desktop's own form.
+QString withoutKeptPhrases(QString text)
 {
+    static const QStringList phrases = [] {
+        QStringList kept = {QStringLiteral("Razvojni tim"), form::todayShortDate()};
+        for (language::Language each : language::all)
+            kept << form::languageName(each);
+        return kept;
+    }();
+    for (const QString& phrase : phrases)
+        text.remove(phrase);
+    return text;
+}
+
+bool unmarked(const QString& shown)
+{
+    const QString text = withoutKeptPhrases(shown);
     int depth = 0;
     QString word;
     const auto wordEnds = [&] {
