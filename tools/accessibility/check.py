@@ -40,6 +40,19 @@ SCENARIOS = {
         ("expect", "Struja I2 u amperima", "1.428"),
         ("expect", "Ukupni otpor R u omima", "2.1"),
     ],
+    # The same program on a desktop in English: what a screen reader says is English.
+    "Tavelo@en": [
+        ("describes", "Formula of the total resistance", "one over R equals one over R1 plus one over R2"),
+        ("describes", "Formula of the total current", "I equals I1 plus I2"),
+        ("set", "Source voltage U in volts", "10"),
+        ("set", "Resistance R1 in ohms", "3"),
+        ("set", "Resistance R2 in ohms", "7"),
+        ("press", "Calculate", None),
+        ("expect", "Total current I in amperes", "4.761"),
+        ("expect", "Current I1 in amperes", "3.333"),
+        ("expect", "Current I2 in amperes", "1.428"),
+        ("expect", "Total resistance R in ohms", "2.1"),
+    ],
     "vovezuzod": [
         ("pick", "Boja prvog prstena", 3),
         ("pick", "Boja drugog prstena", 8),
@@ -276,7 +289,9 @@ def main():
         first, problems = check_names(app)
         if problems:
             raise AssertionError("; ".join(problems))
-        run_scenario(app, SCENARIOS.get(name, []))
+        # A program started in one of its other languages (LANGUAGE=en) runs that language's scenario.
+        language = os.environ.get("LANGUAGE", "")
+        run_scenario(app, SCENARIOS[f"{name}@{language}"] if language else SCENARIOS.get(name, []))
         # The windows the scenario opened are read as well.
         seen, problems = check_names(app)
         if problems:
