@@ -2,6 +2,7 @@
 #include "colour_code.h"
 #include "practice.h"
 #include "testing.h"
+#include "translations.h"
 #include "vjezbe.h"
 #include "worked_solution.h"
 
@@ -366,6 +367,88 @@ TEST_F(PracticeWindows, PlaysAWholeSeries)
     EXPECT_FALSE(find<Button>(summaryWindow, "RepeatMissed")->isEnabled()) << "nothing is left to repeat";
     EXPECT_EQ(find<ReadOnlyText>(summaryWindow, "Missed")->toPlainText(), "Nijedan, svi odgovori su tačni.");
 }
+
+// The windows made in a language from the start, as the program starts in the language chosen.
+class InLanguage {
+protected:
+    InLanguage() { form::useLanguage(::testing::WithParamInterface<language::Language>::GetParam()); }
+    ~InLanguage() { form::useLanguage(language::Language::bs); }
+};
+
+class PracticeInEachLanguage : InLanguage, public PracticeWindows, public ::testing::WithParamInterface<language::Language> {
+};
+
+// What a series says in each language: its heading, a right answer's verdict, a wrong one's and the
+// score; and a number typed in the other languages' thousands form, which gets a hint.
+struct SaidIn {
+    const char* series; // %1 number, %2 code
+    const char* right;
+    const char* wrong;  // %1 the answer
+    const char* total;  // %1 of %2
+    const char* grouped; // a typed number read as grouped thousands
+    const char* hint;   // its hint begins so
+};
+const std::map<language::Language, SaidIn> said = {
+    {language::Language::bs, {"Serija %1, kod %2", "Tačno!", "Netačno. Tačan odgovor: %1", "Tačnih odgovora: %1 od %2",
+                              "1.500", "Napišite broj bez tačke"}},
+    {language::Language::hr, {"Serija %1, kod %2", "Točno!", "Netočno. Točan odgovor: %1", "Točnih odgovora: %1 od %2",
+                              "1.500", "Napišite broj bez točke"}},
+    {language::Language::sr, {"Серија %1, код %2", "Тачно!", "Нетачно. Тачан одговор: %1", "Тачних одговора: %1 од %2",
+                              "1.500", "Напишите број без тачке"}},
+    {language::Language::en, {"Series %1, code %2", "Correct!", "Wrong. The correct answer: %1",
+                              "Correct answers: %1 of %2", "1,500", "Write the number without the comma"}},
+};
+
+// A series of parallel connections and Kirchhoff's rules, whose answers are decimals, played in
+// each language: right answers typed in the language's form, wrong ones, and a number in the
+// form the language does not read.
+TEST_P(PracticeInEachLanguage, PlaysASeriesInTheLanguagesForms)
+{
+    const SaidIn& words = said.at(GetParam());
+    SeriesSettings settings = defaultSettings(7);
+    settings.topics = std::bitset<topicCount>(0b0001100); // the parallel connection and Kirchhoff's rules
+    settings.length = 5;
+    settings.level = Level::Hard; // answers in decimals
+    Practice expected(*makeSeries(settings));
+    Form2& window = startSeries(settings);
+    EXPECT_EQ(label(window, "SeriesNumber")->text(),
+              QString::fromUtf8(words.series).arg(settings.number).arg(qt(seriesCode(settings))));
+
+    const char separator = language::decimalSeparator();
+    bool decimalsTyped = false;
+    for (std::size_t i = 0; !expected.finished(); ++i) {
+        const Task& task = expected.task();
+        SCOPED_TRACE(task.sentence);
+        if (i == 0) {
+            TextBox* box = in<TextBox>(window, task.fields.size() == 1 ? QStringLiteral("Answer") : QStringLiteral("Answer1"));
+            box->setFocus();
+            typeText(box, QString::fromUtf8(words.grouped));
+            QTest::keyClick(box, Qt::Key_Return);
+            const QString hint = label(window, task.fields.size() == 1 ? "Hint" : "Hint1")->text();
+            EXPECT_TRUE(hint.startsWith(QString::fromUtf8(words.hint))) << hint.toStdString();
+        }
+        for (const AnswerField& field : task.fields)
+            decimalsTyped = decimalsTyped || field.rightText.find(separator) != std::string::npos;
+        const Way way = i % 2 == 0 ? Way::Right : Way::Wrong;
+        const Verdict verdict = std::get<Verdict>(expected.answer(answersTo(task, way)));
+        answer(window, task, way);
+        const QString shown = label(window, "Verdict")->text();
+        EXPECT_EQ(shown, qt(verdict.message));
+        if (way == Way::Right)
+            EXPECT_EQ(shown, QString::fromUtf8(words.right));
+        else if (task.fields.size() == 1)
+            EXPECT_EQ(shown, QString::fromUtf8(words.wrong).arg(qt(task.fields[0].rightText)));
+        QTest::keyClick(find<Button>(window, "Next"), Qt::Key_Return);
+        expected.next();
+    }
+    EXPECT_TRUE(decimalsTyped) << "some answer was typed with the language's decimal separator";
+    Form3& summaryWindow = program.window<Form3>();
+    ASSERT_TRUE(summaryWindow.isVisible());
+    EXPECT_EQ(label(summaryWindow, "Total")->text(), QString::fromUtf8(words.total).arg(3).arg(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PracticeInEachLanguage, ::testing::ValuesIn(language::all),
+                         [](const auto& info) { return std::string(language::code(info.param)); });
 
 TEST_F(PracticeWindows, EveryWayOutLeadsBackToTheStartWithItsChoices)
 {
