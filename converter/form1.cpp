@@ -11,8 +11,13 @@ namespace quillet {
 
 using namespace form;
 
-// The texts are filed under the program's name, "Quillet", for its translators; a window's own tr()
-// would file them under its C++ class.
+namespace {
+// The window's texts, filed under the program's name for its translators (a window's own tr()
+// would file them under its C++ class).
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Quillet)
+};
+} // namespace
 
 namespace {
 const QColor olive(64, 64, 0);
@@ -30,50 +35,50 @@ Form1::Form1()
     const QFont digits = msSansSerif(13.5, Bold);
 
     // clang-format off
-    Picture1 = make<PicturePanel>(this, {.name = "Picture1", .place = {0, 4920, 10750, 460}, .accessible = QCoreApplication::translate("Quillet", "Statusna traka")});
-    Label15 = make<Label>(Picture1, {.name = "Label15", .place = {0, 0, 3855, 375}, .accessible = QCoreApplication::translate("Quillet", "Uputa"), .font = heading, .foreground = Qt::white, .background = olive, .alignment = Qt::AlignCenter, .bordered = true});
-    Image2 = make<Image>(Picture1, {.name = "Image2", .place = {3840, 0, 4935, 375}, .accessible = QCoreApplication::translate("Quillet", "Autori programa"), .description = "® Razvojni tim ®", .picture = creditBanner()});
-    Label13 = make<Label>(Picture1, {.name = "Label13", .place = {8760, 0, 1935, 375}, .accessible = QCoreApplication::translate("Quillet", "Današnji datum"), .foreground = QColor(255, 255, 192), .background = olive, .alignment = Qt::AlignCenter, .bordered = true});
-    Command3 = make<Button>(this, {.name = "Command3", .place = {3480, 3360, 3255, 375}, .text = QCoreApplication::translate("Quillet", "BINARNI U DEKADNI"), .font = arial(12)});
-    Command4 = make<Button>(this, {.name = "Command4", .place = {7080, 3360, 3015, 375}, .text = QCoreApplication::translate("Quillet", "DEKADNI U BINARNI"), .font = arial(12)});
-    Command7 = make<Button>(this, {.name = "Command7", .place = {3480, 3840, 3255, 375}, .text = QCoreApplication::translate("Quillet", "OKTALNI U DEKADNI"), .font = arial(12)});
-    Command8 = make<Button>(this, {.name = "Command8", .place = {7080, 3840, 3015, 375}, .text = QCoreApplication::translate("Quillet", "DEKADNI U OKTALNI"), .font = arial(12)});
+    Picture1 = make<PicturePanel>(this, {.name = "Picture1", .place = {0, 4920, 10750, 460}, .accessible = Texts::tr("Statusna traka")});
+    Label15 = make<Label>(Picture1, {.name = "Label15", .place = {0, 0, 3855, 375}, .accessible = Texts::tr("Uputa"), .font = heading, .foreground = Qt::white, .background = olive, .alignment = Qt::AlignCenter, .bordered = true});
+    Image2 = make<Image>(Picture1, {.name = "Image2", .place = {3840, 0, 4935, 375}, .accessible = Texts::tr("Autori programa"), .description = "® Razvojni tim ®", .picture = creditBanner()});
+    Label13 = make<Label>(Picture1, {.name = "Label13", .place = {8760, 0, 1935, 375}, .accessible = Texts::tr("Današnji datum"), .foreground = QColor(255, 255, 192), .background = olive, .alignment = Qt::AlignCenter, .bordered = true});
+    Command3 = make<Button>(this, {.name = "Command3", .place = {3480, 3360, 3255, 375}, .text = Texts::tr("BINARNI U DEKADNI"), .font = arial(12)});
+    Command4 = make<Button>(this, {.name = "Command4", .place = {7080, 3360, 3015, 375}, .text = Texts::tr("DEKADNI U BINARNI"), .font = arial(12)});
+    Command7 = make<Button>(this, {.name = "Command7", .place = {3480, 3840, 3255, 375}, .text = Texts::tr("OKTALNI U DEKADNI"), .font = arial(12)});
+    Command8 = make<Button>(this, {.name = "Command8", .place = {7080, 3840, 3015, 375}, .text = Texts::tr("DEKADNI U OKTALNI"), .font = arial(12)});
 
     // A translated instruction longer than its line is drawn smaller rather than cut.
-    Frame1 = make<Frame>(this, {.name = "Frame1", .place = {3240, 480, 7455, 2775}, .text = QCoreApplication::translate("Quillet", "BINARNI U DEKADNI BROJ"), .visible = false});
-    Label1 = make<Label>(Frame1, {.name = "Label1", .place = {120, 360, 6735, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE BINARNI BROJ (max 16 cifara) ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
-    Text1 = make<TextBox>(Frame1, {.name = "Text1", .place = {120, 960, 4215, 615}, .accessible = QCoreApplication::translate("Quillet", "Binarni broj"), .font = digits, .typingLimit = 16});
-    Command1 = make<Button>(Frame1, {.name = "Command1", .place = {4560, 840, 2655, 855}, .accessible = QCoreApplication::translate("Quillet", "Računaj")});
-    Label3 = make<Label>(Frame1, {.name = "Label3", .place = {120, 1920, 3315, 300}, .text = QCoreApplication::translate("Quillet", "DEKADNA VRIJEDNOST JE:"), .sizedToText = true, .visible = false});
-    Label2 = make<Label>(Frame1, {.name = "Label2", .place = {3480, 1800, 165, 420}, .accessible = QCoreApplication::translate("Quillet", "Dekadna vrijednost"), .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
+    Frame1 = make<Frame>(this, {.name = "Frame1", .place = {3240, 480, 7455, 2775}, .text = Texts::tr("BINARNI U DEKADNI BROJ"), .visible = false});
+    Label1 = make<Label>(Frame1, {.name = "Label1", .place = {120, 360, 6735, 375}, .text = Texts::tr("UNESITE BINARNI BROJ (max 16 cifara) ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
+    Text1 = make<TextBox>(Frame1, {.name = "Text1", .place = {120, 960, 4215, 615}, .accessible = Texts::tr("Binarni broj"), .font = digits, .typingLimit = 16});
+    Command1 = make<Button>(Frame1, {.name = "Command1", .place = {4560, 840, 2655, 855}, .accessible = Texts::tr("Računaj")});
+    Label3 = make<Label>(Frame1, {.name = "Label3", .place = {120, 1920, 3315, 300}, .text = Texts::tr("DEKADNA VRIJEDNOST JE:"), .sizedToText = true, .visible = false});
+    Label2 = make<Label>(Frame1, {.name = "Label2", .place = {3480, 1800, 165, 420}, .accessible = Texts::tr("Dekadna vrijednost"), .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
 
-    Frame2 = make<Frame>(this, {.name = "Frame2", .place = {3240, 480, 7455, 2775}, .text = QCoreApplication::translate("Quillet", "DEKADNI U BINARNI BROJ"), .visible = false});
-    Label5 = make<Label>(Frame2, {.name = "Label5", .place = {120, 360, 6975, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
-    Text2 = make<TextBox>(Frame2, {.name = "Text2", .place = {240, 840, 2175, 615}, .accessible = QCoreApplication::translate("Quillet", "Dekadni broj"), .font = digits, .typingLimit = 5});
-    Command2 = make<Button>(Frame2, {.name = "Command2", .place = {3480, 720, 2655, 855}, .accessible = QCoreApplication::translate("Quillet", "Računaj")});
-    Label6 = make<Label>(Frame2, {.name = "Label6", .place = {240, 2040, 3195, 300}, .text = QCoreApplication::translate("Quillet", "BINARNA VRIJEDNOST JE:"), .sizedToText = true, .visible = false});
-    Label7 = make<Label>(Frame2, {.name = "Label7", .place = {3480, 1920, 165, 420}, .accessible = QCoreApplication::translate("Quillet", "Binarna vrijednost"), .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
+    Frame2 = make<Frame>(this, {.name = "Frame2", .place = {3240, 480, 7455, 2775}, .text = Texts::tr("DEKADNI U BINARNI BROJ"), .visible = false});
+    Label5 = make<Label>(Frame2, {.name = "Label5", .place = {120, 360, 6975, 375}, .text = Texts::tr("UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
+    Text2 = make<TextBox>(Frame2, {.name = "Text2", .place = {240, 840, 2175, 615}, .accessible = Texts::tr("Dekadni broj"), .font = digits, .typingLimit = 5});
+    Command2 = make<Button>(Frame2, {.name = "Command2", .place = {3480, 720, 2655, 855}, .accessible = Texts::tr("Računaj")});
+    Label6 = make<Label>(Frame2, {.name = "Label6", .place = {240, 2040, 3195, 300}, .text = Texts::tr("BINARNA VRIJEDNOST JE:"), .sizedToText = true, .visible = false});
+    Label7 = make<Label>(Frame2, {.name = "Label7", .place = {3480, 1920, 165, 420}, .accessible = Texts::tr("Binarna vrijednost"), .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
 
-    Frame3 = make<Frame>(this, {.name = "Frame3", .place = {3240, 480, 7455, 2775}, .text = QCoreApplication::translate("Quillet", "OKTALNI U DEKADNI BROJ"), .visible = false});
-    Label9 = make<Label>(Frame3, {.name = "Label9", .place = {120, 360, 6975, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE OKTALNI BROJ  ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
-    Text3 = make<TextBox>(Frame3, {.name = "Text3", .place = {120, 960, 4215, 615}, .accessible = QCoreApplication::translate("Quillet", "Oktalni broj"), .font = digits, .typingLimit = 16});
-    Command5 = make<Button>(Frame3, {.name = "Command5", .place = {4560, 840, 2655, 855}, .accessible = QCoreApplication::translate("Quillet", "Računaj")});
-    Label8 = make<Label>(Frame3, {.name = "Label8", .place = {120, 1920, 3315, 300}, .text = QCoreApplication::translate("Quillet", "DEKADNA VRIJEDNOST JE:"), .sizedToText = true, .visible = false});
-    Label4 = make<Label>(Frame3, {.name = "Label4", .place = {3480, 1800, 165, 420}, .accessible = QCoreApplication::translate("Quillet", "Dekadna vrijednost"), .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
+    Frame3 = make<Frame>(this, {.name = "Frame3", .place = {3240, 480, 7455, 2775}, .text = Texts::tr("OKTALNI U DEKADNI BROJ"), .visible = false});
+    Label9 = make<Label>(Frame3, {.name = "Label9", .place = {120, 360, 6975, 375}, .text = Texts::tr("UNESITE OKTALNI BROJ  ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
+    Text3 = make<TextBox>(Frame3, {.name = "Text3", .place = {120, 960, 4215, 615}, .accessible = Texts::tr("Oktalni broj"), .font = digits, .typingLimit = 16});
+    Command5 = make<Button>(Frame3, {.name = "Command5", .place = {4560, 840, 2655, 855}, .accessible = Texts::tr("Računaj")});
+    Label8 = make<Label>(Frame3, {.name = "Label8", .place = {120, 1920, 3315, 300}, .text = Texts::tr("DEKADNA VRIJEDNOST JE:"), .sizedToText = true, .visible = false});
+    Label4 = make<Label>(Frame3, {.name = "Label4", .place = {3480, 1800, 165, 420}, .accessible = Texts::tr("Dekadna vrijednost"), .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
 
-    Frame4 = make<Frame>(this, {.name = "Frame4", .place = {3240, 480, 7455, 2775}, .text = QCoreApplication::translate("Quillet", "DEKADNI U OKTALNI BROJ"), .visible = false});
-    Label12 = make<Label>(Frame4, {.name = "Label12", .place = {120, 360, 6975, 375}, .text = QCoreApplication::translate("Quillet", "UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
-    Text4 = make<TextBox>(Frame4, {.name = "Text4", .place = {240, 840, 2175, 615}, .accessible = QCoreApplication::translate("Quillet", "Dekadni broj"), .font = digits, .typingLimit = 5});
-    Command6 = make<Button>(Frame4, {.name = "Command6", .place = {3480, 720, 2655, 855}, .accessible = QCoreApplication::translate("Quillet", "Računaj")});
+    Frame4 = make<Frame>(this, {.name = "Frame4", .place = {3240, 480, 7455, 2775}, .text = Texts::tr("DEKADNI U OKTALNI BROJ"), .visible = false});
+    Label12 = make<Label>(Frame4, {.name = "Label12", .place = {120, 360, 6975, 375}, .text = Texts::tr("UNESITE DEKADNI BROJ (manji od 1024)  ZA KONVERZIJU"), .font = heading, .shrinksToFit = true});
+    Text4 = make<TextBox>(Frame4, {.name = "Text4", .place = {240, 840, 2175, 615}, .accessible = Texts::tr("Dekadni broj"), .font = digits, .typingLimit = 5});
+    Command6 = make<Button>(Frame4, {.name = "Command6", .place = {3480, 720, 2655, 855}, .accessible = Texts::tr("Računaj")});
     // The heading names the octal result, not a binary one.
-    Label11 = make<Label>(Frame4, {.name = "Label11", .place = {240, 2040, 3195, 300}, .text = QCoreApplication::translate("Quillet", "OKTALNA VRIJEDNOST JE:"), .sizedToText = true, .visible = false});
-    Label10 = make<Label>(Frame4, {.name = "Label10", .place = {3480, 1920, 165, 420}, .accessible = QCoreApplication::translate("Quillet", "Oktalna vrijednost"), .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
+    Label11 = make<Label>(Frame4, {.name = "Label11", .place = {240, 2040, 3195, 300}, .text = Texts::tr("OKTALNA VRIJEDNOST JE:"), .sizedToText = true, .visible = false});
+    Label10 = make<Label>(Frame4, {.name = "Label10", .place = {3480, 1920, 165, 420}, .accessible = Texts::tr("Oktalna vrijednost"), .font = digits, .bordered = true, .sizedToText = true, .selectable = true, .visible = false});
 
-    Image5 = make<Image>(this, {.name = "Image5", .place = {3720, 480, 6135, 2775}, .accessible = QCoreApplication::translate("Quillet", "Zastava"), .description = QCoreApplication::translate("Quillet", "Zastava Bosne i Hercegovine: plavo polje, žuti trokut i niz bijelih zvijezda"), .picture = flagPicture()});
-    Image1 = make<Image>(this, {.name = "Image1", .place = {2760, 0, 495, 3615}, .accessible = QCoreApplication::translate("Quillet", "Strelica ostataka"), .description = QCoreApplication::translate("Quillet", "Strelica prema gore: prepišemo ostatke odozdo prema gore"), .picture = remainderArrow(), .visible = false});
+    Image5 = make<Image>(this, {.name = "Image5", .place = {3720, 480, 6135, 2775}, .accessible = Texts::tr("Zastava"), .description = Texts::tr("Zastava Bosne i Hercegovine: plavo polje, žuti trokut i niz bijelih zvijezda"), .picture = flagPicture()});
+    Image1 = make<Image>(this, {.name = "Image1", .place = {2760, 0, 495, 3615}, .accessible = Texts::tr("Strelica ostataka"), .description = Texts::tr("Strelica prema gore: prepišemo ostatke odozdo prema gore"), .picture = remainderArrow(), .visible = false});
     // The formulas end where the status strip ends: drawn to fit their box, they are seen whole.
-    Image3 = make<Image>(this, {.name = "Image3", .place = {1560, 4320, 9190, 495}, .accessible = QCoreApplication::translate("Quillet", "Formula binarnog broja"), .description = QCoreApplication::translate("Quillet", "X(2) u X(10) = a(n) puta 2 na n−1 + ... + a(3) puta 2 na 2 + a(2) puta 2 na 1 + a(1) puta 2 na 0, a su cifre binarnog broja"), .picture = formulaPicture(2), .visible = false});
-    Image4 = make<Image>(this, {.name = "Image4", .place = {1200, 4320, 9550, 495}, .accessible = QCoreApplication::translate("Quillet", "Formula oktalnog broja"), .description = QCoreApplication::translate("Quillet", "X(8) u X(10) = a(n) puta 8 na n−1 + ... + a(3) puta 8 na 2 + a(2) puta 8 na 1 + a(1) puta 8 na 0, a su cifre oktalnog broja"), .picture = formulaPicture(8), .visible = false});
+    Image3 = make<Image>(this, {.name = "Image3", .place = {1560, 4320, 9190, 495}, .accessible = Texts::tr("Formula binarnog broja"), .description = Texts::tr("X(2) u X(10) = a(n) puta 2 na n−1 + ... + a(3) puta 2 na 2 + a(2) puta 2 na 1 + a(1) puta 2 na 0, a su cifre binarnog broja"), .picture = formulaPicture(2), .visible = false});
+    Image4 = make<Image>(this, {.name = "Image4", .place = {1200, 4320, 9550, 495}, .accessible = Texts::tr("Formula oktalnog broja"), .description = Texts::tr("X(8) u X(10) = a(n) puta 8 na n−1 + ... + a(3) puta 8 na 2 + a(2) puta 8 na 1 + a(1) puta 8 na 0, a su cifre oktalnog broja"), .picture = formulaPicture(8), .visible = false});
     // clang-format on
 
     // What a row does not hold: the selectors' face, the compute buttons' picture, the panels' caption.
@@ -227,7 +232,7 @@ void Form1::showDivisions(const Divisions& divisions, Label* heading, Label* res
 
 void Form1::selectorPrompt(const Image* formula)
 {
-    Label15->setCaption(QCoreApplication::translate("Quillet", "Odaberite opciju"));
+    Label15->setCaption(Texts::tr("Odaberite opciju"));
     Image3->setVisible(formula == Image3);
     Image4->setVisible(formula == Image4);
 }
@@ -251,37 +256,37 @@ void Form1::Command8_GotFocus()
 
 void Form1::Command1_GotFocus()
 {
-    Label15->setCaption(QCoreApplication::translate("Quillet", "Računaj"));
+    Label15->setCaption(Texts::tr("Računaj"));
 }
 void Form1::Command2_GotFocus()
 {
-    Label15->setCaption(QCoreApplication::translate("Quillet", "Računaj"));
+    Label15->setCaption(Texts::tr("Računaj"));
 }
 void Form1::Command5_GotFocus()
 {
-    Label15->setCaption(QCoreApplication::translate("Quillet", "Računaj"));
+    Label15->setCaption(Texts::tr("Računaj"));
 }
 void Form1::Command6_GotFocus()
 {
-    Label15->setCaption(QCoreApplication::translate("Quillet", "Računaj"));
+    Label15->setCaption(Texts::tr("Računaj"));
     Image4->show();
 }
 
 void Form1::Text1_GotFocus()
 {
-    Label15->setCaption(QCoreApplication::translate("Quillet", "Unesite vrijednost"));
+    Label15->setCaption(Texts::tr("Unesite vrijednost"));
 }
 void Form1::Text2_GotFocus()
 {
-    Label15->setCaption(QCoreApplication::translate("Quillet", "Unesite vrijednost"));
+    Label15->setCaption(Texts::tr("Unesite vrijednost"));
 }
 void Form1::Text3_GotFocus()
 {
-    Label15->setCaption(QCoreApplication::translate("Quillet", "Unesite vrijednost"));
+    Label15->setCaption(Texts::tr("Unesite vrijednost"));
 }
 void Form1::Text4_GotFocus()
 {
-    Label15->setCaption(QCoreApplication::translate("Quillet", "Unesite vrijednost"));
+    Label15->setCaption(Texts::tr("Unesite vrijednost"));
 }
 
 } // namespace quillet

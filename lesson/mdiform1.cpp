@@ -10,17 +10,25 @@ namespace lirof {
 
 using namespace form;
 
+namespace {
+// The window's texts, filed under the program's name for its translators (a window's own tr()
+// would file them under its C++ class).
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Lirof)
+};
+} // namespace
+
 MDIForm1::MDIForm1()
-    : Form({.name = "MDIForm1", .caption = QCoreApplication::translate("Lirof", "binarni => dekadni"), .width = 6945, .height = 2775, .place = QPoint(1995, 3450)})
+    : Form({.name = "MDIForm1", .caption = Texts::tr("binarni => dekadni"), .width = 6945, .height = 2775, .place = QPoint(1995, 3450)})
 {
     const Sheet& example = sheets::binaryExample();
 
     // Both panels lie along the top edge, as wide as the window; the workspace shows below them.
     // clang-format off
     Picture1 = make<ExamplePanel>(this, {.name = "Picture1", .place = {0, 0, 6945, 2055}, .accessible = title(example), .description = description(example), .background = buttonFace(), .picture = picture(example)});
-    Command1 = make<Button>(Picture1, {.name = "Command1", .place = {5400, 1200, 1335, 495}, .text = QCoreApplication::translate("Lirof", "NAZAD")});
-    Picture2 = make<PicturePanel>(this, {.name = "Picture2", .place = {0, 2055, 6945, 735}, .accessible = QCoreApplication::translate("Lirof", "Cifre binarnog sistema"), .background = buttonFace()});
-    Label1 = make<Label>(Picture2, {.name = "Label1", .place = {0, 0, 3015, 495}, .text = QCoreApplication::translate("Lirof", "Kombinacije unutar jedne cifre su:       0     1 "), .font = msSansSerif(8.25, Bold), .foreground = QColor(255, 0, 0), .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    Command1 = make<Button>(Picture1, {.name = "Command1", .place = {5400, 1200, 1335, 495}, .text = Texts::tr("NAZAD")});
+    Picture2 = make<PicturePanel>(this, {.name = "Picture2", .place = {0, 2055, 6945, 735}, .accessible = Texts::tr("Cifre binarnog sistema"), .background = buttonFace()});
+    Label1 = make<Label>(Picture2, {.name = "Label1", .place = {0, 0, 3015, 495}, .text = Texts::tr("Kombinacije unutar jedne cifre su:       0     1 "), .font = msSansSerif(8.25, Bold), .foreground = QColor(255, 0, 0), .alignment = Qt::AlignHCenter | Qt::AlignTop});
     // clang-format on
 
     QPalette workspace = palette();
