@@ -24,8 +24,7 @@ namespace {
 // A topic's check box caption carries the number the teacher's listing takes for it.
 QString topicCaption(int topic)
 {
-    return QStringLiteral("%1. %2").arg(topic + 1).arg(
-        QString::fromStdString(language::say("Vjezbe", topicNames[std::size_t(topic)])));
+    return QStringLiteral("%1. %2").arg(topic + 1).arg(QString::fromStdString(topicText(Topic(topic))));
 }
 
 } // namespace
@@ -66,8 +65,8 @@ Form1::Form1()
     const SeriesSettings first = defaultSettings(1);
     for (std::size_t topic = 0; topic < Topic.size(); ++topic)
         Topic[topic]->setChecked(first.topics[topic]);
-    for (const char* level : levelNames)
-        Level->addEntry(QString::fromStdString(language::say("Vjezbe", level)));
+    for (int level = 0; level < levelCount; ++level)
+        Level->addEntry(QString::fromStdString(levelText(vjezbe::Level(level))));
     Level->setListIndex(static_cast<int>(first.level));
     for (const int length : seriesLengths)
         Length->addEntry(QString::number(length));

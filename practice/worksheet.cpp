@@ -213,7 +213,7 @@ Block keyBlock(const Page& page, std::size_t number, const Task& task)
 QString settingsLine(const SeriesSettings& settings)
 {
     return Texts::tr("Nivo: %1 · %2 zadataka")
-        .arg(qt(language::say("Vjezbe", levelNames[std::size_t(settings.level)])))
+        .arg(qt(levelText(settings.level)))
         .arg(settings.length);
 }
 
@@ -222,7 +222,7 @@ QString topicsLine(const SeriesSettings& settings)
     QStringList topics;
     for (int topic = 0; topic < topicCount; ++topic)
         if (settings.topics[std::size_t(topic)])
-            topics << qt(language::say("Vjezbe", topicNames[std::size_t(topic)]));
+            topics << qt(topicText(Topic(topic)));
     return Texts::tr("Teme: %1").arg(topics.join(QStringLiteral(", ")));
 }
 
