@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
 
@@ -74,18 +75,16 @@ QStringList unfitTexts(QWidget& window)
         if (auto* label = qobject_cast<form::Label*>(control)) {
             if (label->textFormat() != Qt::RichText && label->pixmap().isNull())
                 fits(*label, label->text(), label->textRoom(label->font()), label->wordWrap());
-        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
-            const QStyle* style = check->style();
-            const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) +
-                                  style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check);
-            fits(*check, check->text().remove(QLatin1Char('&')), QRectF(0, 0, check->width() - indicator, check->height()),
-                 false);
-        } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-            const QStyle* style = radio->style();
-            const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
-                                  style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
-            fits(*radio, radio->text().remove(QLatin1Char('&')), QRectF(0, 0, radio->width() - indicator, radio->height()),
-                 false);
+        } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
+            // The caption's room is what the style leaves beside the box or the circle.
+            auto* choice = static_cast<QAbstractButton*>(control);
+            QStyleOptionButton option;
+            option.initFrom(choice);
+            option.text = choice->text();
+            const bool check = qobject_cast<QCheckBox*>(choice);
+            const QRect room = choice->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, choice);
+            fits(*choice, choice->text().remove(QLatin1Char('&')), room, false);
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             // The frame and the focus rectangle take two pixels each side; a caption wraps between words.
             fits(*button, button->text().remove(QLatin1Char('&')),
