@@ -3,6 +3,7 @@
 #include "drawings.h"
 #include "form1.h"
 #include "form3.h"
+#include "record.h"
 #include "worked_solution.h"
 
 #include "dialogs.h"
@@ -341,7 +342,7 @@ void Form2::showVerdict(const vjezbe::Verdict& verdict)
         placeBeside(first.hint, first.input);
         // With several fields, each says whether it was right.
         if (fieldRows_.size() > 1 && i < verdict.fieldsRight.size())
-            showNote(first.hint, verdict.fieldsRight[i] ? tr("tačno") : tr("netačno"),
+            showNote(first.hint, QString::fromStdString(fieldMark(verdict.fieldsRight[i])),
                      verdict.fieldsRight[i] ? rightColour : wrongColour);
         else
             first.hint->hide();

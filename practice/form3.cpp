@@ -74,10 +74,7 @@ void Form3::showSummary(const Practice& finished)
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString());
     QStringList answers;
     for (const TaskRecord& task : record_->tasks)
-        answers << tr("%1. %2 – %3. Tačan odgovor: %4")
-                       .arg(task.number)
-                       .arg(QString::fromStdString(task.answer), task.right ? tr("✓ tačno") : tr("✗ netačno"),
-                            QString::fromStdString(task.rightAnswer));
+        answers << QString::fromStdString(answerLine(task));
     Answers->setCaption(answers.join(u'\n'));
     // Blank lines between the tasks: each is a sentence and its answer, often on two lines, then
     // its working. Set once, since reading the caption back would turn its no-break spaces into

@@ -43,6 +43,18 @@ std::string shownName(const SeriesRecord& record)
     return record.name.empty() ? language::say("Vjezbe", noName) : record.name;
 }
 
+std::string answerLine(const TaskRecord& task)
+{
+    return language::filled(language::say("Vjezbe", "%1. %2 – %3. Tačan odgovor: %4"),
+                            {std::to_string(task.number), task.answer,
+                             task.right ? language::say("Vjezbe", "✓ tačno") : language::say("Vjezbe", "✗ netačno"), task.rightAnswer});
+}
+
+std::string fieldMark(bool right)
+{
+    return right ? language::say("Vjezbe", "tačno") : language::say("Vjezbe", "netačno");
+}
+
 std::string answerText(const Task& task, const std::vector<Answer>& answers)
 {
     std::vector<std::string> parts;

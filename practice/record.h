@@ -42,6 +42,11 @@ inline constexpr const char* noName = SAY_LATER("Vjezbe", "bez imena");
 // The name as shown: the typed one, or "bez imena" in the current language.
 std::string shownName(const SeriesRecord& record);
 
+// A task's line in the summary's list of answers: "3. R = 330 Ω – ✗ netačno. Tačan odgovor: 560 Ω".
+std::string answerLine(const TaskRecord& task);
+// A field's own mark beside it, where a task has several: "tačno" or "netačno".
+std::string fieldMark(bool right);
+
 // The record of a finished pass: every task with the answer that got its verdict.
 SeriesRecord recordOf(const Practice& finished, std::string name, std::string className, std::string when);
 

@@ -1,6 +1,5 @@
 #include "topic_chart.h"
 
-#include "language.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -20,7 +19,7 @@ TopicChart::TopicChart(QWidget* parent)
 
 QString TopicChart::rowText(Topic topic, const TopicShare& share)
 {
-    const QString name = QString::fromStdString(language::say("Vjezbe", topicName(topic)));
+    const QString name = QString::fromStdString(topicText(topic));
     if (share.asked == 0)
         return tr("%1: nije vježbano").arg(name);
     return tr("%1: %2 % (%3 od %4)").arg(name).arg(std::lround(share.share() * 100)).arg(share.right).arg(share.asked);

@@ -547,5 +547,25 @@
         <source>Otpornik s trakama: %1</source>
         <translation>Resistor with the bands: %1</translation>
     </message>
+    <message>
+        <source>%1. %2 – %3. Tačan odgovor: %4</source>
+        <translation>%1. %2 – %3. Correct answer: %4</translation>
+    </message>
+    <message>
+        <source>✓ tačno</source>
+        <translation>✓ correct</translation>
+    </message>
+    <message>
+        <source>✗ netačno</source>
+        <translation>✗ wrong</translation>
+    </message>
+    <message>
+        <source>tačno</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>netačno</source>
+        <translation>wrong</translation>
+    </message>
 </context>
 </TS>

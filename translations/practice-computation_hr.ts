@@ -547,5 +547,25 @@
         <source>Otpornik s trakama: %1</source>
         <translation>Otpornik s prstenovima: %1</translation>
     </message>
+    <message>
+        <source>%1. %2 – %3. Tačan odgovor: %4</source>
+        <translation>%1. %2 – %3. Točan odgovor: %4</translation>
+    </message>
+    <message>
+        <source>✓ tačno</source>
+        <translation>✓ točno</translation>
+    </message>
+    <message>
+        <source>✗ netačno</source>
+        <translation>✗ netočno</translation>
+    </message>
+    <message>
+        <source>tačno</source>
+        <translation>točno</translation>
+    </message>
+    <message>
+        <source>netačno</source>
+        <translation>netočno</translation>
+    </message>
 </context>
 </TS>

@@ -547,5 +547,25 @@
         <source>Otpornik s trakama: %1</source>
         <translation>Отпорник с тракама: %1</translation>
     </message>
+    <message>
+        <source>%1. %2 – %3. Tačan odgovor: %4</source>
+        <translation>%1. %2 – %3. Тачан одговор: %4</translation>
+    </message>
+    <message>
+        <source>✓ tačno</source>
+        <translation>✓ тачно</translation>
+    </message>
+    <message>
+        <source>✗ netačno</source>
+        <translation>✗ нетачно</translation>
+    </message>
+    <message>
+        <source>tačno</source>
+        <translation>тачно</translation>
+    </message>
+    <message>
+        <source>netačno</source>
+        <translation>нетачно</translation>
+    </message>
 </context>
 </TS>

@@ -248,18 +248,6 @@
         <translation>Print the report</translation>
     </message>
     <message>
-        <source>%1. %2 – %3. Tačan odgovor: %4</source>
-        <translation>%1. %2 – %3. Correct answer: %4</translation>
-    </message>
-    <message>
-        <source>✓ tačno</source>
-        <translation>✓ correct</translation>
-    </message>
-    <message>
-        <source>✗ netačno</source>
-        <translation>✗ wrong</translation>
-    </message>
-    <message>
         <source>Nijedan, svi odgovori su tačni.</source>
         <translation>None: every answer is correct.</translation>
     </message>

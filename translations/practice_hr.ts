@@ -248,18 +248,6 @@
         <translation>Ispiši izvješće</translation>
     </message>
     <message>
-        <source>%1. %2 – %3. Tačan odgovor: %4</source>
-        <translation>%1. %2 – %3. Točan odgovor: %4</translation>
-    </message>
-    <message>
-        <source>✓ tačno</source>
-        <translation>✓ točno</translation>
-    </message>
-    <message>
-        <source>✗ netačno</source>
-        <translation>✗ netočno</translation>
-    </message>
-    <message>
         <source>Nijedan, svi odgovori su tačni.</source>
         <translation>Nijedan, svi su odgovori točni.</translation>
     </message>

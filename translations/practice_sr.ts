@@ -248,18 +248,6 @@
         <translation>Штампај извјештај</translation>
     </message>
     <message>
-        <source>%1. %2 – %3. Tačan odgovor: %4</source>
-        <translation>%1. %2 – %3. Тачан одговор: %4</translation>
-    </message>
-    <message>
-        <source>✓ tačno</source>
-        <translation>✓ тачно</translation>
-    </message>
-    <message>
-        <source>✗ netačno</source>
-        <translation>✗ нетачно</translation>
-    </message>
-    <message>
         <source>Nijedan, svi odgovori su tačni.</source>
         <translation>Ниједан, сви одговори су тачни.</translation>
     </message>

@@ -346,7 +346,7 @@ EMSCRIPTEN_KEEPALIVE const char* vjezbe_check()
     json.key("marks").begin('[');
     if (practice->task().fields.size() > 1)
         for (const bool right : verdict.fieldsRight)
-            json.value(right ? "tačno" : "netačno");
+            json.value(fieldMark(right));
     json.end(']');
     json.key("working").begin('[');
     for (const WorkedLine& line : verdict.working)
@@ -375,8 +375,7 @@ EMSCRIPTEN_KEEPALIVE const char* vjezbe_next()
     json.strings("topics", summary.topics);
     json.key("answers").begin('[');
     for (const TaskRecord& task : recordOf(*practice, {}, {}, {}).tasks)
-        json.value(std::to_string(task.number) + ". " + task.answer + " – " + (task.right ? "✓ tačno" : "✗ netačno") +
-                   ". Tačan odgovor: " + task.rightAnswer);
+        json.value(answerLine(task));
     json.end(']');
     json.key("missed").begin('[');
     std::size_t line = 0;
